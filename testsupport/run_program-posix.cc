@@ -1,0 +1,130 @@
+#include "run_program.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+namespace testsupport {
+
+const char* const kLineEnd = "\n";
+
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+  throw std::system_error(errno, std::generic_category(), what);
+}
+
+std::vector<char*> c_strings(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& s : strings)
+    pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Reads both pipes until each reaches its end, so that neither can fill up
+// and stall the child.
+void drain(int out_fd, int err_fd, ProgramRun& run) {
+  pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
+  std::string* sinks[2] = {&run.out, &run.err};
+  int open_fds = 0;
+  for (pollfd& p : fds)
+    open_fds += p.fd >= 0;
+  while (open_fds > 0) {
+    if (poll(fds, 2, -1) < 0) {
+      if (errno == EINTR)
+        continue;
+      fail("poll");
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0)
+        continue;
+      char buffer[65536];
+      ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        sinks[i]->append(buffer, static_cast<std::size_t>(n));
+      } else if (n == 0 || errno != EINTR) {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open_fds;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+ProgramRun run_program(const std::string& program,
+                       const std::vector<std::string>& args,
+                       const std::vector<std::string>& env, Stdout stdout_to) {
+  std::vector<std::string> argv_strings{program};
+  argv_strings.insert(argv_strings.end(), args.begin(), args.end());
+  std::vector<std::string> env_strings = env;
+  std::vector<char*> argv = c_strings(argv_strings);
+  std::vector<char*> envp = c_strings(env_strings);
+
+  int out_pipe[2] = {-1, -1};
+  int err_pipe[2];
+  if (pipe2(err_pipe, O_CLOEXEC) != 0)
+    fail("pipe2");
+  if (stdout_to == Stdout::kCaptured && pipe2(out_pipe, O_CLOEXEC) != 0)
+    fail("pipe2");
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  switch (stdout_to) {
+    case Stdout::kCaptured:
+      posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+      break;
+    case Stdout::kClosed:
+      posix_spawn_file_actions_addclose(&actions, 1);
+      break;
+    case Stdout::kFullDevice:
+      posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+      break;
+  }
+  posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+
+  pid_t pid;
+  int spawn_error = posix_spawn(&pid, program.c_str(), &actions, nullptr,
+                                argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (out_pipe[1] >= 0)
+    close(out_pipe[1]);
+  close(err_pipe[1]);
+  if (spawn_error != 0) {
+    errno = spawn_error;
+    fail(program.c_str());
+  }
+
+  ProgramRun run;
+  drain(out_pipe[0], err_pipe[0], run);
+  int wait_status;
+  while (waitpid(pid, &wait_status, 0) < 0) {
+    if (errno != EINTR)
+      fail("waitpid");
+  }
+  run.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status)
+                                      : -WTERMSIG(wait_status);
+  return run;
+}
+
+std::int64_t exit_status_seen(int main_result) {
+  return main_result & 0xFF;
+}
+
+std::string make_scratch_dir() {
+  std::string pattern = "/tmp/scratch-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr)
+    fail("mkdtemp");
+  return pattern;
+}
+
+}  // namespace testsupport
