@@ -1,9 +1,10 @@
-#ifndef TESTSUPPORT_RUN_PROGRAM_H_
-#define TESTSUPPORT_RUN_PROGRAM_H_
+#ifndef TESTSUPPORT_PROCESS_H_
+#define TESTSUPPORT_PROCESS_H_
 
-// Runs a program under test as a real child process: exact argument bytes,
-// an environment made only of what the test names, and both output streams
-// collected.
+// Real processes for the tests: the program under test run as a child with
+// exact argument bytes, an environment made only of what the test names and
+// both output streams collected; and changes to the test process's own
+// environment.
 
 #include <cstdint>
 #include <string>
@@ -41,10 +42,10 @@ std::int64_t exit_status_seen(int main_result);
 // The line ending the child's C runtime writes for "\n" on standard output.
 extern const char* const kLineEnd;
 
-// A new, empty directory that the test may fill; its path has no trailing
-// separator.
-std::string make_scratch_dir();
+// Sets a variable of the test process's own environment; a null `value`
+// removes it.
+void set_own_env(const char* name, const char* value);
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_RUN_PROGRAM_H_
+#endif  // TESTSUPPORT_PROCESS_H_

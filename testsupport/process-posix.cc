@@ -1,4 +1,4 @@
-#include "run_program.h"
+#include "process.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <stdexcept>
 #include <system_error>
 
 namespace testsupport {
@@ -120,11 +119,9 @@ std::int64_t exit_status_seen(int main_result) {
   return main_result & 0xFF;
 }
 
-std::string make_scratch_dir() {
-  std::string pattern = "/tmp/scratch-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr)
-    fail("mkdtemp");
-  return pattern;
+void set_own_env(const char* name, const char* value) {
+  if (value != nullptr ? setenv(name, value, 1) : unsetenv(name))
+    fail(name);
 }
 
 }  // namespace testsupport

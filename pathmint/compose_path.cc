@@ -1,0 +1,77 @@
+#include "compose_path.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "guid_hex.h"
+#include "platform.h"
+#include "time_suffix.h"
+
+namespace {
+
+constexpr std::size_t PREFIX_BYTES = 4;
+constexpr char DEFAULT_PREFIX[] = "temp";
+constexpr std::size_t GUID_DIGITS = 32;
+
+// Unlike the caller's choice of directory, this lookup stops at the first
+// variable that is set at all, even when its value is empty.
+const char* fallback_directory() {
+  for (const char* variable : DIRECTORY_VARIABLES) {
+    if (const char* value = env_lookup(variable))
+      return value;
+  }
+  return nullptr;
+}
+
+// Puts `candidate` into `name` and probes it. A candidate too long to be
+// followed by the rest of the name is passed over untried.
+bool take_directory(char* name, const char* candidate) {
+  if (candidate == nullptr || candidate[0] == '\0')
+    return false;
+  const std::size_t length = std::strlen(candidate);
+  if (length > MAX_DIRECTORY_LENGTH)
+    return false;
+  std::memcpy(name, candidate, length + 1);
+  return probe_dir(name) == 0;
+}
+
+}  // namespace
+
+int probe_dir(char* name) {
+  const std::size_t length = strnlen(name, NAME_CAPACITY);
+  if (length == 0)
+    return 1;
+  const int found = is_directory(name) ? 0 : -1;
+  const char last = name[length - 1];
+  if (is_path_separator(last)) {
+    std::printf("*p = %c\n", last);
+  } else {
+    const char separator[] = {path_separator(), '\0'};
+    if (!append_text(name, separator, 1))
+      return -1;
+  }
+  return found;
+}
+
+std::unique_ptr<char[]> compose_path(const char* dir, const char* prefix) {
+  const char* fallback = fallback_directory();
+  std::unique_ptr<char[]> name(new (std::nothrow) char[NAME_CAPACITY]());
+  if (!name)
+    return nullptr;
+
+  if (!take_directory(name.get(), dir) &&
+      !take_directory(name.get(), fallback)) {
+    name[0] = '\0';
+    if (prefix == nullptr)
+      prefix = DEFAULT_PREFIX;
+  }
+  if (prefix != nullptr)
+    append_text(name.get(), prefix, PREFIX_BYTES);
+
+  if (std::unique_ptr<char[]> hex = guid_hex())
+    append_text(name.get(), hex.get(), GUID_DIGITS);
+  else
+    append_time_suffix(name.get());
+  return name;
+}

@@ -1,0 +1,34 @@
+#ifndef PATHMINT_COMPOSE_PATH_H_
+#define PATHMINT_COMPOSE_PATH_H_
+
+#include <cstddef>
+#include <memory>
+
+#include "name_buffer.h"
+
+// The environment variables that may name the temporary directory, in the
+// order they are consulted.
+inline constexpr const char* DIRECTORY_VARIABLES[] = {"TMPDIR", "TMP",
+                                                      "TEMPDIR", "TEMP"};
+
+// Longest directory a name can start with: a separator, a 4-byte prefix,
+// 32 digits and the terminator must still fit after it.
+inline constexpr std::size_t MAX_DIRECTORY_LENGTH = NAME_CAPACITY - 1 - 4 - 32 - 1;
+
+// Tests the directory in `name` (a NAME_CAPACITY buffer) and makes it end in
+// a separator: one is appended unless the last byte already is one, in which
+// case the line "*p = C" (C being that byte) goes to standard output
+// instead. Returns 1 for an empty `name`, which is left alone; otherwise 0
+// when `name` is an existing directory and -1 when not, having adjusted it
+// either way.
+int probe_dir(char* name);
+
+// Builds a temporary file name: a directory, at most 4 bytes of `prefix`,
+// and a unique part. The directory is `dir` when it exists, else the value of
+// the first of DIRECTORY_VARIABLES that is set (even to the empty text) when
+// that exists, else none. An absent `prefix` means "temp" when there is no
+// directory and nothing otherwise. Null when the name buffer could not be
+// had.
+std::unique_ptr<char[]> compose_path(const char* dir, const char* prefix);
+
+#endif  // PATHMINT_COMPOSE_PATH_H_

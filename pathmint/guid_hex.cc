@@ -1,0 +1,38 @@
+#include "guid_hex.h"
+
+#include <cerrno>
+#include <new>
+
+#include "platform.h"
+
+namespace {
+
+constexpr std::size_t GUID_HEX_BLOCK = 40;
+
+}  // namespace
+
+void copy_guid_digits(const char* form, char* out, std::size_t out_size) {
+  if (out_size == 0)
+    return;
+  std::size_t length = 0;
+  for (; *form != '\0' && *form != '}' && length + 1 < out_size; ++form) {
+    const char c = *form;
+    if (c == '{' || c == '-')
+      continue;
+    out[length++] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  out[length] = '\0';
+}
+
+std::unique_ptr<char[]> guid_hex() {
+  char form[GUID_TEXT_SIZE] = {};
+  if (!fresh_guid_text(form))
+    return nullptr;
+  std::unique_ptr<char[]> hex(new (std::nothrow) char[GUID_HEX_BLOCK]);
+  if (!hex) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+  copy_guid_digits(form, hex.get(), GUID_HEX_BLOCK);
+  return hex;
+}

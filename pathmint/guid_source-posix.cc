@@ -1,0 +1,77 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+
+#include "platform.h"
+
+#if __has_include(<sys/random.h>)
+#include <sys/random.h>
+#define HAVE_GETRANDOM 1
+#endif
+
+namespace {
+
+constexpr std::size_t GUID_BYTES = 16;
+
+// Fills `bytes` from /dev/urandom; for systems without getrandom.
+bool read_urandom(unsigned char (&bytes)[GUID_BYTES]) {
+  const int fd = open("/dev/urandom", O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  std::size_t filled = 0;
+  while (filled < GUID_BYTES) {
+    const ssize_t n = read(fd, bytes + filled, GUID_BYTES - filled);
+    if (n > 0)
+      filled += static_cast<std::size_t>(n);
+    else if (n == 0 || errno != EINTR)
+      break;
+  }
+  close(fd);
+  return filled == GUID_BYTES;
+}
+
+bool random_bytes(unsigned char (&bytes)[GUID_BYTES]) {
+#ifdef HAVE_GETRANDOM
+  std::size_t filled = 0;
+  while (filled < GUID_BYTES) {
+    const ssize_t n = getrandom(bytes + filled, GUID_BYTES - filled, 0);
+    if (n > 0)
+      filled += static_cast<std::size_t>(n);
+    else if (errno == ENOSYS)
+      return read_urandom(bytes);  // a kernel older than the C library
+    else if (errno != EINTR)
+      return false;
+  }
+  return true;
+#else
+  return read_urandom(bytes);
+#endif
+}
+
+}  // namespace
+
+// A version-4 GUID of RFC 9562: 122 random bits, with the version and variant
+// bits set. The bytes go out in order, which is how the registry form shows
+// a GUID's fields.
+bool fresh_guid_text(char (&text)[GUID_TEXT_SIZE]) {
+  unsigned char bytes[GUID_BYTES];
+  if (!random_bytes(bytes))
+    return false;
+  bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
+  bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
+
+  constexpr char digits[] = "0123456789ABCDEF";
+  char* out = text;
+  *out++ = '{';
+  for (std::size_t i = 0; i < GUID_BYTES; ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10)
+      *out++ = '-';
+    *out++ = digits[bytes[i] >> 4];
+    *out++ = digits[bytes[i] & 0x0F];
+  }
+  *out++ = '}';
+  *out = '\0';
+  return true;
+}

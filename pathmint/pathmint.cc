@@ -1,0 +1,54 @@
+// pathmint - print a name for a new temporary file
+//
+// usage: pathmint [prefix]
+//
+// Prints one line: a directory, up to 4 bytes of prefix, and a unique part
+// made of the 32 lower-case hexadecimal digits of a fresh GUID (or, when no
+// GUID can be had, digits and symbols from the clock). The directory is the
+// first of TMPDIR, TMP, TEMPDIR and TEMP that is set and not empty, provided
+// it exists; else a second choice, as compose_path describes; else there is
+// none and the name is relative to the current directory. The prefix is the
+// sole argument; with no argument or several, there is none. The file itself
+// is not created.
+//
+// A directory that already ends in a separator first prints "*p = " and that
+// separator on a line of its own. Exits with 10 once the name is written, -1
+// when writing fails and 0 when no name could be built. Nothing is written to
+// standard error.
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "compose_path.h"
+#include "platform.h"
+
+namespace {
+
+constexpr std::size_t PREFIX_COPIED = 6;
+
+// The first directory variable with a value; an empty one is passed over.
+const char* chosen_directory() {
+  for (const char* variable : DIRECTORY_VARIABLES) {
+    const char* value = env_lookup(variable);
+    if (value != nullptr && value[0] != '\0')
+      return value;
+  }
+  return "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  char prefix[8] = {};
+  if (argc == 2)
+    std::strncpy(prefix, argv[1], PREFIX_COPIED);
+
+  const std::unique_ptr<char[]> name = compose_path(chosen_directory(), prefix);
+  if (!name)
+    return 0;
+  std::fputs(name.get(), stdout);
+  std::fputc('\n', stdout);
+  // Buffered output can fail as late as the final flush.
+  return std::fflush(stdout) == 0 && !std::ferror(stdout) ? '\n' : -1;
+}

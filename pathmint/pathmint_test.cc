@@ -1,0 +1,176 @@
+// Runs the real pathmint as a child process with an environment of the
+// test's own making, and checks every line it prints and its exit status.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "compose_path.h"
+#include "platform.h"
+#include "process.h"
+#include "scratch_dir.h"
+#include "time_suffix.h"
+
+namespace {
+
+using testsupport::exit_status_seen;
+using testsupport::kLineEnd;
+using testsupport::ProgramRun;
+using testsupport::run_program;
+using testsupport::ScratchDir;
+using testsupport::Stdout;
+
+const std::string kSep(1, path_separator());
+
+ProgramRun pathmint(const std::vector<std::string>& env,
+                    const std::vector<std::string>& args = {},
+                    Stdout stdout_to = Stdout::kCaptured) {
+  return run_program(PATHMINT_PATH, args, env, stdout_to);
+}
+
+std::string diagnostic(char separator) {
+  return std::string("*p = ") + separator + kLineEnd;
+}
+
+// Checks a successful run whose output is `before` (diagnostic lines,
+// directory and prefix) followed by 32 GUID digits and a line end; returns
+// the digits.
+std::string expect_name(const ProgramRun& run, const std::string& before) {
+  EXPECT_EQ(run.status, exit_status_seen(10));
+  EXPECT_EQ(run.err, "");
+  const std::string end = kLineEnd;
+  const std::size_t size = before.size() + 32 + end.size();
+  EXPECT_EQ(run.out.size(), size) << run.out;
+  if (run.out.size() != size)
+    return "";
+  EXPECT_EQ(run.out.substr(0, before.size()), before);
+  const std::string digits = run.out.substr(before.size(), 32);
+  EXPECT_EQ(digits.find_first_not_of("0123456789abcdef"), std::string::npos)
+      << digits;
+  EXPECT_EQ(run.out.substr(before.size() + 32), end);
+  return digits;
+}
+
+class Pathmint : public testing::Test {
+ protected:
+  ScratchDir scratch_;
+  const std::string dir_ = scratch_.path();
+  const std::string missing_ = dir_ + kSep + "missing";
+};
+
+TEST_F(Pathmint, NameIsDirectorySeparatorPrefixAndGuidDigits) {
+  expect_name(pathmint({"TMP=" + dir_}), dir_ + kSep);
+  expect_name(pathmint({"TMPDIR=" + dir_}, {"ab"}), dir_ + kSep + "ab");
+  expect_name(pathmint({"TEMP=" + dir_}, {"abcdefgh"}), dir_ + kSep + "abcd");
+  expect_name(pathmint({"TEMPDIR=" + dir_}, {"ab", "cd"}), dir_ + kSep);
+}
+
+TEST_F(Pathmint, PrefixIsTakenAsItIs) {
+  const std::string prefixes[] = {"a/b:", "\\:x", "\xC3\xA9t\xE9", "%s%n", "-"};
+  for (const std::string& prefix : prefixes)
+    expect_name(pathmint({"TMPDIR=" + dir_}, {prefix}),
+                dir_ + kSep + prefix.substr(0, 4));
+  expect_name(pathmint({"TMPDIR=" + dir_}, {""}), dir_ + kSep);
+}
+
+TEST_F(Pathmint, WithoutUsableDirectoryTheNameIsRelative) {
+  expect_name(pathmint({}), "");
+  expect_name(pathmint({}, {"ab"}), "ab");
+  expect_name(pathmint({"TMPDIR=", "TMP=", "TEMPDIR=", "TEMP="}), "");
+  expect_name(pathmint({"TMPDIR=" + missing_}, {"ab"}), "ab");
+}
+
+TEST_F(Pathmint, EmptyVariablesAreSkippedWhenChoosingTheDirectory) {
+  expect_name(pathmint({"TMPDIR=", "TMP=" + dir_}, {"ab"}), dir_ + kSep + "ab");
+  expect_name(pathmint({"TMPDIR=", "TMP=", "TEMPDIR=", "TEMP=" + dir_}),
+              dir_ + kSep);
+}
+
+TEST_F(Pathmint, SecondChoiceIsTheFirstVariableSetEvenIfEmpty) {
+  // The chosen directory is missing; the second choice is TMPDIR again.
+  expect_name(pathmint({"TMPDIR=" + missing_, "TMP=" + dir_}), "");
+  // An empty TMPDIR makes TMP the choice but leaves no second one, so an
+  // existing TEMP is never tried.
+  expect_name(pathmint({"TMPDIR=", "TMP=" + missing_, "TEMP=" + dir_}), "");
+}
+
+TEST_F(Pathmint, TrailingSeparatorPrintsADiagnosticLine) {
+  expect_name(pathmint({"TMPDIR=" + dir_ + kSep}, {"ab"}),
+              diagnostic(kSep[0]) + dir_ + kSep + "ab");
+  // A missing directory is probed twice, as first and second choice, and
+  // each probe leaves its line.
+  expect_name(pathmint({"TMPDIR=" + missing_ + kSep}, {"ab"}),
+              diagnostic(kSep[0]) + diagnostic(kSep[0]) + "ab");
+}
+
+TEST_F(Pathmint, PlainFileIsNotADirectory) {
+  const std::string file = scratch_.make_file("plain");
+  expect_name(pathmint({"TMPDIR=" + file}), "");
+}
+
+TEST_F(Pathmint, VariableNamesMatchWithoutRegardToCase) {
+  expect_name(pathmint({"tmpdir=" + dir_}, {"ab"}), dir_ + kSep + "ab");
+  // Otherwise the first of several spellings counts, unless one is exact.
+  expect_name(pathmint({"TmP=" + dir_, "tmp=" + missing_}), dir_ + kSep);
+  expect_name(pathmint({"tmp=" + missing_, "TMP=" + dir_}), dir_ + kSep);
+}
+
+TEST_F(Pathmint, OverlongValuesArePassedOverUnprobed) {
+  for (std::size_t size : {MAX_DIRECTORY_LENGTH + 1, std::size_t{64 * 1024}}) {
+    // Ending in a separator, but too long to be probed: no diagnostic line.
+    const std::string huge = dir_ + kSep + std::string(size - dir_.size(), 'h') + kSep;
+    expect_name(pathmint({"TMPDIR=" + huge}, {"ab"}), "ab");
+    expect_name(pathmint({"TMPDIR=" + huge, "TMP=" + dir_}, {"ab"}), "ab");
+  }
+}
+
+TEST_F(Pathmint, NamesAreUniqueOverManyRuns) {
+  std::set<std::string> names;
+  for (int i = 0; i < 200; ++i)
+    names.insert(expect_name(pathmint({"TMPDIR=" + dir_}), dir_ + kSep));
+  EXPECT_EQ(names.size(), 200u);
+}
+
+TEST_F(Pathmint, FailedWriteIsNotSuccess) {
+  for (Stdout stdout_to : {Stdout::kClosed, Stdout::kFullDevice}) {
+    const ProgramRun run = pathmint({"TMPDIR=" + dir_ + kSep}, {"ab"}, stdout_to);
+    EXPECT_EQ(run.status, exit_status_seen(-1));
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+// The time-based part that a run at `reading` should end in: the first
+// code of a run always ends in the first symbol.
+std::string time_suffix_at(ClockReading reading) {
+  const std::string text =
+      std::to_string(reading.seconds) + std::to_string(reading.microseconds);
+  return std::to_string(digits_hash(text.c_str())) +
+         std::string(stamp_code(reading.seconds), 4) + code_alphabet[0];
+}
+
+TEST_F(Pathmint, WithoutGuidTheUniquePartComesFromTheClock) {
+  const ClockReading before = read_clock();
+  const ProgramRun run =
+      run_program(PATHMINT_NOGUID_PATH, {"abcdef"}, {"TMPDIR=" + dir_});
+  const ClockReading after = read_clock();
+  EXPECT_EQ(run.status, exit_status_seen(10));
+  EXPECT_EQ(run.err, "");
+
+  const std::string start = dir_ + kSep + "abcd";
+  const std::string end = kLineEnd;
+  ASSERT_GT(run.out.size(), start.size() + end.size());
+  ASSERT_EQ(run.out.substr(0, start.size()), start);
+  ASSERT_EQ(run.out.substr(run.out.size() - end.size()), end);
+  const std::string suffix = run.out.substr(
+      start.size(), run.out.size() - start.size() - end.size());
+
+  bool matched = false;
+  const auto ms = [](ClockReading r) { return r.seconds * 1000 + r.microseconds / 1000; };
+  for (std::int64_t t = ms(before); t <= ms(after) && !matched; ++t)
+    matched = suffix == time_suffix_at({t / 1000, static_cast<std::int32_t>(t % 1000) * 1000});
+  EXPECT_TRUE(matched) << suffix << " is no suffix of a reading during the run";
+}
+
+}  // namespace

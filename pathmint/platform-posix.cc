@@ -1,0 +1,60 @@
+#include "platform.h"
+
+#include <sys/stat.h>
+#include <time.h>
+
+#include <cstdlib>
+#include <cstring>
+
+extern char** environ;
+
+namespace {
+
+char ascii_lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// True when `entry`, a "NAME=value" string, names the variable `name`
+// regardless of ASCII letter case.
+bool names_variable(const char* entry, const char* name) {
+  for (; *name != '\0'; ++entry, ++name) {
+    if (ascii_lower(*entry) != ascii_lower(*name))
+      return false;
+  }
+  return *entry == '=';
+}
+
+}  // namespace
+
+bool is_directory(const char* path) {
+  struct stat info;
+  return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// POSIX names are case-sensitive, so an exact match is preferred; after that
+// the first variable whose name differs only in letter case.
+const char* env_lookup(const char* name) {
+  if (const char* value = std::getenv(name))
+    return value;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (names_variable(*entry, name))
+      return *entry + std::strlen(name) + 1;
+  }
+  return nullptr;
+}
+
+char path_separator() {
+  return '/';
+}
+
+// A backslash is an ordinary byte in a POSIX name.
+bool is_path_separator(char c) {
+  return c == '/';
+}
+
+WallClock read_wall_clock() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return {static_cast<std::int64_t>(now.tv_sec),
+          static_cast<int>(now.tv_nsec / 1000000)};
+}

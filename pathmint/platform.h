@@ -1,0 +1,37 @@
+#ifndef PATHMINT_PLATFORM_H_
+#define PATHMINT_PLATFORM_H_
+
+// What pathmint asks of the operating system. Each function has a POSIX and
+// a Windows implementation, and the build picks one. The GUID source has
+// files of its own, so that a test build can link a failing one instead.
+
+#include <cstdint>
+
+// Size of the narrow text a GUID is rendered into: the 38-character registry
+// form, its terminator, and one spare byte.
+inline constexpr int GUID_TEXT_SIZE = 40;
+
+// Writes a fresh GUID in its registry form, "{XXXXXXXX-XXXX-XXXX-XXXX-
+// XXXXXXXXXXXX}" with upper-case hexadecimal digits, into `text`, which the
+// caller has zero-filled. False when no GUID can be had.
+bool fresh_guid_text(char (&text)[GUID_TEXT_SIZE]);
+
+// True when `path` names an existing directory (a link to one counts).
+bool is_directory(const char* path);
+
+// The value of the environment variable `name`, matched without regard to
+// ASCII letter case, or null when it is not set.
+const char* env_lookup(const char* name);
+
+// The separator appended to a directory, and whether a byte already ends a
+// directory as a separator.
+char path_separator();
+bool is_path_separator(char c);
+
+struct WallClock {
+  std::int64_t seconds;  // since 1970-01-01 00:00:00 UTC
+  int milliseconds;      // 0 to 999
+};
+WallClock read_wall_clock();
+
+#endif  // PATHMINT_PLATFORM_H_

@@ -1,0 +1,74 @@
+#include "time_suffix.h"
+
+#include <charconv>
+#include <cstddef>
+
+#include "name_buffer.h"
+#include "platform.h"
+
+namespace {
+
+constexpr std::size_t CODE_SYMBOLS = 5;
+constexpr std::int32_t LAST_POSITION = 63;
+
+std::int32_t code_position = 0;
+char code[CODE_SYMBOLS + 1];
+
+// The remainder modulo 64 for non-negative values, and still an index of
+// the table for negative ones (a clock before 1970 or a failed reading).
+char symbol_at(std::int64_t value) {
+  const std::int64_t size = static_cast<std::int64_t>(code_alphabet.size());
+  return code_alphabet[static_cast<std::size_t>(((value % size) + size) % size)];
+}
+
+}  // namespace
+
+ClockReading read_clock() {
+  const WallClock clock = read_wall_clock();
+  return {clock.seconds, clock.milliseconds * 1000};
+}
+
+std::int32_t digits_hash(const char* text) {
+  // Unsigned arithmetic wraps by definition; the shift is done on the
+  // signed value so that it copies the sign bit in.
+  std::uint32_t h = 0;
+  for (; *text != '\0'; ++text) {
+    const auto b = static_cast<std::uint32_t>(static_cast<signed char>(*text));
+    const auto shifted = static_cast<std::uint32_t>(static_cast<std::int32_t>(h) >> 30);
+    h = (h + h) ^ shifted ^ b;
+  }
+  return static_cast<std::int32_t>(h);
+}
+
+const char* stamp_code(std::int64_t seconds) {
+  code[0] = symbol_at(seconds / 11);
+  code[1] = symbol_at(seconds / 7);
+  code[2] = symbol_at(seconds / 3);
+  code[3] = symbol_at(seconds);
+  code[4] = symbol_at(code_position);
+  code[CODE_SYMBOLS] = '\0';
+  code_position = code_position >= LAST_POSITION ? 0 : code_position + 1;
+  return code;
+}
+
+void append_time_suffix(char* name, ClockReading reading) {
+  // Two decimal numbers of at most 20 bytes each, and a terminator.
+  char reading_text[64];
+  char* end = std::to_chars(reading_text, reading_text + sizeof reading_text - 1,
+                            reading.seconds).ptr;
+  end = std::to_chars(end, reading_text + sizeof reading_text - 1,
+                      reading.microseconds).ptr;
+  *end = '\0';
+
+  char hash_text[64];
+  end = std::to_chars(hash_text, hash_text + sizeof hash_text - 1,
+                      digits_hash(reading_text)).ptr;
+  *end = '\0';
+
+  append_text(name, hash_text, sizeof hash_text);
+  append_text(name, stamp_code(reading.seconds), CODE_SYMBOLS);
+}
+
+void append_time_suffix(char* name) {
+  append_time_suffix(name, read_clock());
+}

@@ -1,0 +1,29 @@
+#ifndef TESTSUPPORT_SCRATCH_DIR_H_
+#define TESTSUPPORT_SCRATCH_DIR_H_
+
+#include <string>
+
+namespace testsupport {
+
+// A new, empty directory in the system's temporary folder, removed with all
+// it holds when the object goes. Paths it gives have no trailing separator.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  // Creates a directory, or an empty plain file, at `name` below this one
+  // and returns its whole path.
+  std::string make_dir(const std::string& name) const;
+  std::string make_file(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace testsupport
+
+#endif  // TESTSUPPORT_SCRATCH_DIR_H_
