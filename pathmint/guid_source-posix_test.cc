@@ -1,0 +1,54 @@
+// Runs the release pathmint under strace with getrandom made to fail, to
+// show what the program does when the kernel's random source is missing or
+// refuses.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "process.h"
+
+namespace {
+
+using testsupport::ProgramRun;
+using testsupport::run_program;
+
+const char kStrace[] = "/usr/bin/strace";
+
+ProgramRun pathmint_with_getrandom_failing(const char* error) {
+  return run_program(kStrace,
+                     {"-qq", "-o", "/dev/null", "-e", "trace=getrandom",
+                      "-e", std::string("inject=getrandom:error=") + error,
+                      PATHMINT_PATH, "ab"},
+                     {});
+}
+
+class GuidSource : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (run_program(kStrace, {"-qq", "-o", "/dev/null", "/bin/true"}).status != 0)
+      GTEST_SKIP() << kStrace << " cannot trace here";
+  }
+};
+
+TEST_F(GuidSource, KernelWithoutGetrandomFallsBackToDevUrandom) {
+  const ProgramRun run = pathmint_with_getrandom_failing("ENOSYS");
+  EXPECT_EQ(run.status, 10);
+  ASSERT_EQ(run.out.size(), 2 + 32 + 1) << run.out;
+  EXPECT_EQ(run.out.substr(2, 32).find_first_not_of("0123456789abcdef"),
+            std::string::npos) << run.out;
+  EXPECT_EQ(run.out[2 + 12], '4') << run.out;
+}
+
+TEST_F(GuidSource, RefusedRandomSourceGivesTheClockBasedPart) {
+  const ProgramRun run = pathmint_with_getrandom_failing("EPERM");
+  EXPECT_EQ(run.status, 10);
+  // The hash digits, then four code symbols and the first one: never 32
+  // hexadecimal digits.
+  ASSERT_GE(run.out.size(), 2 + 1 + 5 + 1) << run.out;
+  EXPECT_LT(run.out.size(), 2 + 32 + 1) << run.out;
+  EXPECT_EQ(run.out.substr(run.out.size() - 2), "A\n") << run.out;
+}
+
+}  // namespace
