@@ -109,9 +109,14 @@ TEST_F(ComposePath, FallsBackToTheFirstVariableThatIsSet) {
   const std::string other = scratch_.make_dir("other");
   set_own_env("TEMP", other.c_str());
   EXPECT_EQ(composed(missing.c_str(), "ab"), other + kSep + "ab");
+}
 
-  // An empty TMPDIR ends the search, so TEMP is never tried.
+TEST_F(ComposePath, EmptyFirstVariableLeavesNoSecondChoice) {
+  const std::string missing = scratch_.path() + kSep + "missing";
+  set_own_env("TEMP", scratch_.path().c_str());
   set_own_env("TMPDIR", "");
+  if (env_lookup("TMPDIR") == nullptr)
+    GTEST_SKIP() << "this C runtime cannot hold an empty variable";
   EXPECT_EQ(composed(missing.c_str(), "ab"), "ab");
 }
 

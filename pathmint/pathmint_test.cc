@@ -1,64 +1,20 @@
-// Runs the real pathmint as a child process with an environment of the
-// test's own making, and checks every line it prints and its exit status.
-
-#include <gtest/gtest.h>
+// Runs the real pathmint with environments of the test's own making and
+// checks every line it prints and its exit status.
 
 #include <set>
 #include <string>
-#include <vector>
 
 #include "compose_path.h"
-#include "platform.h"
-#include "process.h"
-#include "scratch_dir.h"
+#include "run_pathmint.h"
 #include "time_suffix.h"
 
 namespace {
 
+using namespace pathmint_test;
 using testsupport::exit_status_seen;
 using testsupport::kLineEnd;
-using testsupport::ProgramRun;
-using testsupport::run_program;
-using testsupport::ScratchDir;
-using testsupport::Stdout;
 
-const std::string kSep(1, path_separator());
-
-ProgramRun pathmint(const std::vector<std::string>& env,
-                    const std::vector<std::string>& args = {},
-                    Stdout stdout_to = Stdout::kCaptured) {
-  return run_program(PATHMINT_PATH, args, env, stdout_to);
-}
-
-std::string diagnostic(char separator) {
-  return std::string("*p = ") + separator + kLineEnd;
-}
-
-// Checks a successful run whose output is `before` (diagnostic lines,
-// directory and prefix) followed by 32 GUID digits and a line end; returns
-// the digits.
-std::string expect_name(const ProgramRun& run, const std::string& before) {
-  EXPECT_EQ(run.status, exit_status_seen(10));
-  EXPECT_EQ(run.err, "");
-  const std::string end = kLineEnd;
-  const std::size_t size = before.size() + 32 + end.size();
-  EXPECT_EQ(run.out.size(), size) << run.out;
-  if (run.out.size() != size)
-    return "";
-  EXPECT_EQ(run.out.substr(0, before.size()), before);
-  const std::string digits = run.out.substr(before.size(), 32);
-  EXPECT_EQ(digits.find_first_not_of("0123456789abcdef"), std::string::npos)
-      << digits;
-  EXPECT_EQ(run.out.substr(before.size() + 32), end);
-  return digits;
-}
-
-class Pathmint : public testing::Test {
- protected:
-  ScratchDir scratch_;
-  const std::string dir_ = scratch_.path();
-  const std::string missing_ = dir_ + kSep + "missing";
-};
+using Pathmint = PathmintRun;
 
 TEST_F(Pathmint, NameIsDirectorySeparatorPrefixAndGuidDigits) {
   expect_name(pathmint({"TMP=" + dir_}), dir_ + kSep);
@@ -112,9 +68,7 @@ TEST_F(Pathmint, PlainFileIsNotADirectory) {
 
 TEST_F(Pathmint, VariableNamesMatchWithoutRegardToCase) {
   expect_name(pathmint({"tmpdir=" + dir_}, {"ab"}), dir_ + kSep + "ab");
-  // Otherwise the first of several spellings counts, unless one is exact.
-  expect_name(pathmint({"TmP=" + dir_, "tmp=" + missing_}), dir_ + kSep);
-  expect_name(pathmint({"tmp=" + missing_, "TMP=" + dir_}), dir_ + kSep);
+  expect_name(pathmint({"Temp=" + dir_}), dir_ + kSep);
 }
 
 TEST_F(Pathmint, OverlongValuesArePassedOverUnprobed) {
@@ -134,7 +88,7 @@ TEST_F(Pathmint, NamesAreUniqueOverManyRuns) {
 }
 
 TEST_F(Pathmint, FailedWriteIsNotSuccess) {
-  for (Stdout stdout_to : {Stdout::kClosed, Stdout::kFullDevice}) {
+  for (Stdout stdout_to : {Stdout::kClosed, Stdout::kWriteFails}) {
     const ProgramRun run = pathmint({"TMPDIR=" + dir_ + kSep}, {"ab"}, stdout_to);
     EXPECT_EQ(run.status, exit_status_seen(-1));
     EXPECT_EQ(run.err, "");
@@ -153,7 +107,7 @@ std::string time_suffix_at(ClockReading reading) {
 TEST_F(Pathmint, WithoutGuidTheUniquePartComesFromTheClock) {
   const ClockReading before = read_clock();
   const ProgramRun run =
-      run_program(PATHMINT_NOGUID_PATH, {"abcdef"}, {"TMPDIR=" + dir_});
+      testsupport::run_program(PATHMINT_NOGUID_PATH, {"abcdef"}, {"TMPDIR=" + dir_});
   const ClockReading after = read_clock();
   EXPECT_EQ(run.status, exit_status_seen(10));
   EXPECT_EQ(run.err, "");

@@ -71,7 +71,7 @@ TEST(Tailclip, ExitStatusIsTheLengthAsThePlatformKeepsIt) {
 }
 
 TEST(Tailclip, FailedWriteIsNotSuccess) {
-  for (Stdout stdout_to : {Stdout::kClosed, Stdout::kFullDevice}) {
+  for (Stdout stdout_to : {Stdout::kClosed, Stdout::kWriteFails}) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"abc  ", "x"}, std::vector<std::string>{}}) {
       ProgramRun run = tailclip(args, stdout_to);
@@ -82,9 +82,12 @@ TEST(Tailclip, FailedWriteIsNotSuccess) {
 }
 
 TEST(Tailclip, TrimsTheLongestArgumentsTheSystemPasses) {
-  const std::size_t size = 128 * 1024 - 1;  // the terminator makes 128 KiB
-  const std::string text = "a" + std::string(size - 2, 'x') + " ";
-  const std::string set = std::string(size - 1, 'y') + "x";
+  const std::size_t size = testsupport::kLongArgument;
+  std::string text(size, 'x');
+  text.front() = 'a';
+  text.back() = ' ';
+  std::string set(size, 'y');
+  set.back() = 'x';
   ProgramRun run = tailclip({text, set});
   EXPECT_EQ(run.out, line("a trimmed len= 1"));
   EXPECT_EQ(run.status, exit_status_seen(1));

@@ -13,6 +13,8 @@
 namespace testsupport {
 
 const char* const kLineEnd = "\n";
+// Linux passes each argument of up to 128 KiB, terminator included.
+const std::size_t kLongArgument = 128 * 1024 - 1;
 
 namespace {
 
@@ -85,7 +87,7 @@ ProgramRun run_program(const std::string& program,
     case Stdout::kClosed:
       posix_spawn_file_actions_addclose(&actions, 1);
       break;
-    case Stdout::kFullDevice:
+    case Stdout::kWriteFails:
       posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
       break;
   }

@@ -6,6 +6,7 @@
 // both output streams collected; and changes to the test process's own
 // environment.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ namespace testsupport {
 enum class Stdout {
   kCaptured,    // a pipe read by the test
   kClosed,      // no standard output at all
-  kFullDevice,  // a device on which every write fails for lack of space
+  kWriteFails,  // every write fails: /dev/full on POSIX, a pipe without a
+                // reader on Windows
 };
 
 struct ProgramRun {
@@ -41,6 +43,10 @@ std::int64_t exit_status_seen(int main_result);
 
 // The line ending the child's C runtime writes for "\n" on standard output.
 extern const char* const kLineEnd;
+
+// The longest argument a test passes, so that two of them and a program
+// path still fit in one command line.
+extern const std::size_t kLongArgument;
 
 // Sets a variable of the test process's own environment; a null `value`
 // removes it.

@@ -1,0 +1,25 @@
+# Fails unless each of FILES, Windows executables, imports only DLLs that
+# every Windows installation has. Run as
+#   cmake -DOBJDUMP=<objdump> -DFILES=<a.exe;b.exe> -P check_imports.cmake
+cmake_minimum_required(VERSION 3.25)
+set(SYSTEM_DLLS kernel32.dll msvcrt.dll ole32.dll)
+
+foreach(file IN LISTS FILES)
+  execute_process(COMMAND ${OBJDUMP} -p ${file}
+    OUTPUT_VARIABLE headers RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} cannot read ${file}")
+  endif()
+  string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${headers}")
+  if(NOT imports)
+    message(FATAL_ERROR "${file}: no imports found")
+  endif()
+  foreach(import IN LISTS imports)
+    string(REPLACE "DLL Name: " "" dll "${import}")
+    string(TOLOWER "${dll}" dll)
+    if(NOT dll IN_LIST SYSTEM_DLLS)
+      message(FATAL_ERROR "${file} imports ${dll}, which Windows does not ship")
+    endif()
+  endforeach()
+  message(STATUS "${file}: ${imports}")
+endforeach()

@@ -1,0 +1,24 @@
+// What pathmint does with names that only POSIX can hold: variables spelt
+// in several ways at once, and directories ending in a backslash.
+
+#include <string>
+
+#include "run_pathmint.h"
+
+namespace {
+
+using namespace pathmint_test;
+
+using PathmintOnPosix = PathmintRun;
+
+TEST_F(PathmintOnPosix, ExactNameWinsThenTheFirstOtherSpelling) {
+  expect_name(pathmint({"tmp=" + missing_, "TMP=" + dir_}), dir_ + "/");
+  expect_name(pathmint({"TmP=" + dir_, "tmp=" + missing_}), dir_ + "/");
+}
+
+TEST_F(PathmintOnPosix, BackslashIsAnOrdinaryByte) {
+  const std::string odd = scratch_.make_dir("odd\\");
+  expect_name(pathmint({"TMPDIR=" + odd}), odd + "/");
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#ifndef PATHMINT_RUN_PATHMINT_H_
+#define PATHMINT_RUN_PATHMINT_H_
+
+// Runs the real pathmint as a child process with an environment of the
+// test's own making, for tests that check every line it prints.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform.h"
+#include "process.h"
+#include "scratch_dir.h"
+
+namespace pathmint_test {
+
+using testsupport::ProgramRun;
+using testsupport::Stdout;
+
+inline const std::string kSep(1, path_separator());
+
+ProgramRun pathmint(const std::vector<std::string>& env,
+                    const std::vector<std::string>& args = {},
+                    Stdout stdout_to = Stdout::kCaptured);
+
+// The line a directory ending in `separator` causes.
+std::string diagnostic(char separator);
+
+// Checks a successful run whose output is `before` (diagnostic lines,
+// directory and prefix) followed by 32 GUID digits and a line end; returns
+// the digits.
+std::string expect_name(const ProgramRun& run, const std::string& before);
+
+// A scratch directory, and a path in it that does not exist.
+class PathmintRun : public testing::Test {
+ protected:
+  testsupport::ScratchDir scratch_;
+  const std::string dir_ = scratch_.path();
+  const std::string missing_ = dir_ + kSep + "missing";
+};
+
+}  // namespace pathmint_test
+
+#endif  // PATHMINT_RUN_PATHMINT_H_
