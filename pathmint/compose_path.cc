@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 #include "guid_hex.h"
 #include "platform.h"
@@ -54,22 +53,22 @@ int probe_dir(char* name) {
   return found;
 }
 
-std::unique_ptr<char[]> compose_path(const char* dir, const char* prefix) {
+OwnedText compose_path(const char* dir, const char* prefix) {
   const char* fallback = fallback_directory();
-  std::unique_ptr<char[]> name(new (std::nothrow) char[NAME_CAPACITY]());
+  OwnedText name = allocate_text(NAME_CAPACITY);
   if (!name)
     return nullptr;
 
   if (!take_directory(name.get(), dir) &&
       !take_directory(name.get(), fallback)) {
-    name[0] = '\0';
+    name.get()[0] = '\0';
     if (prefix == nullptr)
       prefix = DEFAULT_PREFIX;
   }
   if (prefix != nullptr)
     append_text(name.get(), prefix, PREFIX_BYTES);
 
-  if (std::unique_ptr<char[]> hex = guid_hex())
+  if (OwnedText hex = guid_hex())
     append_text(name.get(), hex.get(), GUID_DIGITS);
   else
     append_time_suffix(name.get());

@@ -2,9 +2,9 @@
 #define PATHMINT_COMPOSE_PATH_H_
 
 #include <cstddef>
-#include <memory>
 
 #include "name_buffer.h"
+#include "owned_text.h"
 
 // The environment variables that may name the temporary directory, in the
 // order they are consulted.
@@ -29,6 +29,6 @@ int probe_dir(char* name);
 // that exists, else none. An absent `prefix` means "temp" when there is no
 // directory and nothing otherwise. Null when the name buffer could not be
 // had.
-std::unique_ptr<char[]> compose_path(const char* dir, const char* prefix);
+OwnedText compose_path(const char* dir, const char* prefix);
 
 #endif  // PATHMINT_COMPOSE_PATH_H_

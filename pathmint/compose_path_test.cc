@@ -52,7 +52,7 @@ class ComposePath : public testing::Test {
   // The name for `dir` and `prefix`, checked to end in 32 GUID digits,
   // without them.
   static std::string composed(const char* dir, const char* prefix) {
-    std::unique_ptr<char[]> name = compose_path(dir, prefix);
+    OwnedText name = compose_path(dir, prefix);
     EXPECT_NE(name, nullptr);
     const std::string text = name.get();
     EXPECT_LT(text.size(), NAME_CAPACITY);

@@ -1,7 +1,6 @@
 #include "guid_hex.h"
 
 #include <cerrno>
-#include <new>
 
 #include "platform.h"
 
@@ -24,11 +23,11 @@ void copy_guid_digits(const char* form, char* out, std::size_t out_size) {
   out[length] = '\0';
 }
 
-std::unique_ptr<char[]> guid_hex() {
+OwnedText guid_hex() {
   char form[GUID_TEXT_SIZE] = {};
   if (!fresh_guid_text(form))
     return nullptr;
-  std::unique_ptr<char[]> hex(new (std::nothrow) char[GUID_HEX_BLOCK]);
+  OwnedText hex = allocate_text(GUID_HEX_BLOCK);
   if (!hex) {
     errno = ENOMEM;
     return nullptr;

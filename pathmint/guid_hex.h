@@ -2,12 +2,13 @@
 #define PATHMINT_GUID_HEX_H_
 
 #include <cstddef>
-#include <memory>
+
+#include "owned_text.h"
 
 // The 32 lower-case hexadecimal digits of a fresh GUID, in a new 40-byte
 // block that the caller owns; null when no GUID could be created, or with
 // errno set to ENOMEM when the block could not be had.
-std::unique_ptr<char[]> guid_hex();
+OwnedText guid_hex();
 
 // Copies the digits of a GUID's registry form `form` into `out`, which holds
 // `out_size` bytes: braces and hyphens are dropped, letters made lower case,

@@ -33,7 +33,7 @@ void expect_guid_digits(const std::string& hex) {
 TEST(GuidHex, GivesFreshDigitsEveryCall) {
   std::set<std::string> seen;
   for (int i = 0; i < 1000; ++i) {
-    std::unique_ptr<char[]> hex = guid_hex();
+    OwnedText hex = guid_hex();
     ASSERT_NE(hex, nullptr);
     expect_guid_digits(hex.get());
     seen.insert(hex.get());

@@ -18,7 +18,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "compose_path.h"
 #include "platform.h"
@@ -44,7 +43,7 @@ int main(int argc, char** argv) {
   if (argc == 2)
     std::strncpy(prefix, argv[1], PREFIX_COPIED);
 
-  const std::unique_ptr<char[]> name = compose_path(chosen_directory(), prefix);
+  const OwnedText name = compose_path(chosen_directory(), prefix);
   if (!name)
     return 0;
   std::fputs(name.get(), stdout);
