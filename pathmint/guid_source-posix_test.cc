@@ -21,7 +21,9 @@ ProgramRun pathmint_with_getrandom_failing(const char* error) {
                      {"-qq", "-o", "/dev/null", "-e", "trace=getrandom",
                       "-e", std::string("inject=getrandom:error=") + error,
                       PATHMINT_PATH, "ab"},
-                     {});
+                     // LeakSanitizer, in a sanitizer build, cannot work
+                     // under a tracer and would fail the run.
+                     {"ASAN_OPTIONS=detect_leaks=0"});
 }
 
 class GuidSource : public testing::Test {
@@ -35,6 +37,7 @@ class GuidSource : public testing::Test {
 TEST_F(GuidSource, KernelWithoutGetrandomFallsBackToDevUrandom) {
   const ProgramRun run = pathmint_with_getrandom_failing("ENOSYS");
   EXPECT_EQ(run.status, 10);
+  EXPECT_EQ(run.err, "");
   ASSERT_EQ(run.out.size(), 2 + 32 + 1) << run.out;
   EXPECT_EQ(run.out.substr(2, 32).find_first_not_of("0123456789abcdef"),
             std::string::npos) << run.out;
@@ -44,6 +47,7 @@ TEST_F(GuidSource, KernelWithoutGetrandomFallsBackToDevUrandom) {
 TEST_F(GuidSource, RefusedRandomSourceGivesTheClockBasedPart) {
   const ProgramRun run = pathmint_with_getrandom_failing("EPERM");
   EXPECT_EQ(run.status, 10);
+  EXPECT_EQ(run.err, "");
   // The hash digits, then four code symbols and the first one: never 32
   // hexadecimal digits.
   ASSERT_GE(run.out.size(), 2 + 1 + 5 + 1) << run.out;
