@@ -3,6 +3,18 @@
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion)
 
+# Fuzzing instruments all code for coverage and the sanitizers; the fuzz
+# targets themselves link libFuzzer's driver.
+option(FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+if(FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined
+    -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Hardening of the ELF builds: position-independent code, stack
 # protection, checked libc calls where the compiler optimises, and a
 # read-only relocation table bound at start. The programs' link mode, PIE
