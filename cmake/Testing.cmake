@@ -32,3 +32,5 @@ function(add_gtest_executable target)
       FIXTURES_REQUIRED wine ENVIRONMENT WINEDEBUG=-all)
   endif()
 endfunction()
+
+add_subdirectory(testsupport)

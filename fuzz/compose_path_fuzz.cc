@@ -45,9 +45,43 @@ const char* expected_directory(const char* dir, const char* fallback) {
   return nullptr;
 }
 
+// What the name must hold before its 32 digits.
+std::string expected_start(const char* dir, const char* fallback,
+                           const char* prefix) {
+  std::string start;
+  if (const char* accepted = expected_directory(dir, fallback)) {
+    start = accepted;
+    if (start.back() != '/')
+      start += '/';
+  }
+  if (prefix != nullptr)
+    start += std::string(prefix).substr(0, 4);
+  else if (start.empty())
+    start = "temp";
+  return start;
+}
+
+// The six fields after the flags byte.
+std::vector<std::string> split_fields(const std::uint8_t* data,
+                                      std::size_t size) {
+  std::vector<std::string> fields(6);
+  std::size_t field = 0;
+  for (std::size_t i = 1; i < size && field < fields.size(); ++i) {
+    if (data[i] == 0)
+      ++field;
+    else
+      fields[field] += static_cast<char>(data[i]);
+  }
+  return fields;
+}
+
+bool has(unsigned flags, unsigned bit) {
+  return (flags & bit) != 0;
+}
+
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   // Only the variables an input names may be set; the diagnostic lines
   // go nowhere.
   clearenv();
@@ -58,22 +92,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
   if (size == 0)
     return 0;
   const unsigned flags = data[0];
-  std::vector<std::string> fields(6);
-  std::size_t field = 0;
-  for (std::size_t i = 1; i < size && field < fields.size(); ++i) {
-    if (data[i] == 0)
-      ++field;
-    else
-      fields[field] += static_cast<char>(data[i]);
-  }
+  std::vector<std::string> fields = split_fields(data, size);
 
   std::vector<std::string> made;
-  for (const std::size_t real : {0u, 1u}) {
-    if ((flags & (0x40u << real)) == 0)
+  for (const std::size_t real : {0U, 1U}) {
+    if (!has(flags, 0x40U << real))
       continue;
     fields[real] = scratch + "/" + fields[real];
     if (mkdir(fields[real].c_str(), 0700) == 0)
@@ -81,33 +109,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const char* fallback = nullptr;
   for (std::size_t i = 0; i < 4; ++i) {
-    if (flags & (1u << i)) {
-      setenv(DIRECTORY_VARIABLES[i], fields[1 + i].c_str(), 1);
-      if (fallback == nullptr)
-        fallback = std::getenv(DIRECTORY_VARIABLES[i]);
-    } else {
+    if (!has(flags, 1U << i)) {
       unsetenv(DIRECTORY_VARIABLES[i]);
+      continue;
     }
+    setenv(DIRECTORY_VARIABLES[i], fields[1 + i].c_str(), 1);
+    if (fallback == nullptr)
+      fallback = std::getenv(DIRECTORY_VARIABLES[i]);
   }
-  const char* dir = flags & 0x10u ? fields[0].c_str() : nullptr;
-  const char* prefix = flags & 0x20u ? fields[5].c_str() : nullptr;
+  const char* dir = has(flags, 0x10U) ? fields[0].c_str() : nullptr;
+  const char* prefix = has(flags, 0x20U) ? fields[5].c_str() : nullptr;
 
   const OwnedText name = compose_path(dir, prefix);
   require(name != nullptr);
   const std::string text = name.get();
+  const std::string start = expected_start(dir, fallback, prefix);
   require(text.size() < NAME_CAPACITY);
-
-  std::string expected;
-  if (const char* accepted = expected_directory(dir, fallback)) {
-    expected = accepted;
-    if (expected.back() != '/')
-      expected += '/';
-  }
-  expected += prefix != nullptr ? std::string(prefix).substr(0, 4)
-                                : expected.empty() ? "temp" : "";
-  require(text.size() == expected.size() + 32);
-  require(text.compare(0, expected.size(), expected) == 0);
-  require(text.find_first_not_of("0123456789abcdef", expected.size()) ==
+  require(text.size() == start.size() + 32);
+  require(text.compare(0, start.size(), start) == 0);
+  require(text.find_first_not_of("0123456789abcdef", start.size()) ==
           std::string::npos);
 
   for (const std::string& path : made)

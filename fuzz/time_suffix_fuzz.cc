@@ -19,7 +19,8 @@ void require(bool condition) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
   ClockReading reading{};
   if (size < sizeof reading.seconds + sizeof reading.microseconds)
     return 0;
@@ -35,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string digits = suffix.substr(0, suffix.size() - 5);
   const std::size_t first_digit = digits[0] == '-' ? 1 : 0;
   require(digits.size() > first_digit && digits.size() <= 11);
-  require(digits.find_first_not_of("0123456789", first_digit) == std::string::npos);
+  require(digits.find_first_not_of("0123456789", first_digit) ==
+          std::string::npos);
   for (const char symbol : suffix.substr(digits.size()))
     require(code_alphabet.find(symbol) != std::string_view::npos);
   return 0;

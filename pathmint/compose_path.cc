@@ -44,7 +44,9 @@ int probe_dir(char* name) {
   const int found = is_directory(name) ? 0 : -1;
   const char last = name[length - 1];
   if (is_path_separator(last)) {
-    std::printf("*p = %c\n", last);
+    // A failed write shows in the error indicator, which the caller checks
+    // when it writes the name.
+    static_cast<void>(std::printf("*p = %c\n", last));
   } else {
     const char separator[] = {path_separator(), '\0'};
     if (!append_text(name, separator, 1))

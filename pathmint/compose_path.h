@@ -13,7 +13,8 @@ inline constexpr const char* DIRECTORY_VARIABLES[] = {"TMPDIR", "TMP",
 
 // Longest directory a name can start with: a separator, a 4-byte prefix,
 // 32 digits and the terminator must still fit after it.
-inline constexpr std::size_t MAX_DIRECTORY_LENGTH = NAME_CAPACITY - 1 - 4 - 32 - 1;
+inline constexpr std::size_t MAX_DIRECTORY_LENGTH =
+    NAME_CAPACITY - 1 - 4 - 32 - 1;
 
 // Tests the directory in `name` (a NAME_CAPACITY buffer) and makes it end in
 // a separator: one is appended unless the last byte already is one, in which

@@ -28,8 +28,9 @@ class ComposePath : public testing::Test {
   void SetUp() override {
     for (const char* variable : DIRECTORY_VARIABLES) {
       const char* value = env_lookup(variable);
-      saved_.emplace_back(variable, value ? std::optional<std::string>(value)
-                                          : std::nullopt);
+      saved_.emplace_back(variable, value != nullptr
+                                        ? std::optional<std::string>(value)
+                                        : std::nullopt);
       set_own_env(variable, nullptr);
     }
   }
@@ -56,7 +57,7 @@ class ComposePath : public testing::Test {
     EXPECT_NE(name, nullptr);
     const std::string text = name.get();
     EXPECT_LT(text.size(), NAME_CAPACITY);
-    EXPECT_GE(text.size(), 32u);
+    EXPECT_GE(text.size(), 32U);
     EXPECT_TRUE(is_hex_digits(text.substr(text.size() - 32), 32)) << text;
     return text.substr(0, text.size() - 32);
   }
@@ -140,7 +141,7 @@ TEST_F(ComposePath, DirectoryLongerThanTheNameAllowsIsPassedOver) {
 }
 
 TEST_F(ComposePath, HugeValuesNeverOverrunTheName) {
-  const std::string huge(64 * 1024, 'h');
+  const std::string huge(std::size_t{64} * 1024, 'h');
   set_own_env("TMPDIR", (huge + kSep).c_str());
   EXPECT_EQ(composed((huge + kSep).c_str(), "abcdef"), "abcd");
 }

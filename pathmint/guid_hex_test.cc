@@ -24,8 +24,9 @@ TEST(CopyGuidDigits, StopsAtTheClosingBraceOrAFullBuffer) {
 
 // 32 lower-case hexadecimal digits with the version-4 and RFC variant bits.
 void expect_guid_digits(const std::string& hex) {
-  ASSERT_EQ(hex.size(), 32u) << hex;
-  EXPECT_EQ(hex.find_first_not_of("0123456789abcdef"), std::string::npos) << hex;
+  ASSERT_EQ(hex.size(), 32U) << hex;
+  EXPECT_EQ(hex.find_first_not_of("0123456789abcdef"), std::string::npos)
+      << hex;
   EXPECT_EQ(hex[12], '4') << hex;
   EXPECT_NE(std::string("89ab").find(hex[16]), std::string::npos) << hex;
 }
@@ -38,7 +39,7 @@ TEST(GuidHex, GivesFreshDigitsEveryCall) {
     expect_guid_digits(hex.get());
     seen.insert(hex.get());
   }
-  EXPECT_EQ(seen.size(), 1000u);
+  EXPECT_EQ(seen.size(), 1000U);
 }
 
 }  // namespace

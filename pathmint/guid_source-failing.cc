@@ -3,6 +3,6 @@
 
 #include "platform.h"
 
-bool fresh_guid_text(char (&)[GUID_TEXT_SIZE]) {
+bool fresh_guid_text(char (&/*text*/)[GUID_TEXT_SIZE]) {
   return false;
 }

@@ -17,19 +17,21 @@ using testsupport::run_program;
 const char kStrace[] = "/usr/bin/strace";
 
 ProgramRun pathmint_with_getrandom_failing(const char* error) {
-  return run_program(kStrace,
-                     {"-qq", "-o", "/dev/null", "-e", "trace=getrandom",
-                      "-e", std::string("inject=getrandom:error=") + error,
-                      PATHMINT_PATH, "ab"},
-                     // LeakSanitizer, in a sanitizer build, cannot work
-                     // under a tracer and would fail the run.
-                     {"ASAN_OPTIONS=detect_leaks=0"});
+  return run_program(
+      kStrace,
+      {"-qq", "-o", "/dev/null", "-e", "trace=getrandom", "-e",
+       std::string("inject=getrandom:error=") + error, PATHMINT_PATH, "ab"},
+      // LeakSanitizer, in a sanitizer build, cannot work under a tracer
+      // and would fail the run.
+      {"ASAN_OPTIONS=detect_leaks=0"});
 }
 
 class GuidSource : public testing::Test {
  protected:
   void SetUp() override {
-    if (run_program(kStrace, {"-qq", "-o", "/dev/null", "/bin/true"}).status != 0)
+    const ProgramRun probe =
+        run_program(kStrace, {"-qq", "-o", "/dev/null", "/bin/true"});
+    if (probe.status != 0)
       GTEST_SKIP() << kStrace << " cannot trace here";
   }
 };
@@ -40,7 +42,8 @@ TEST_F(GuidSource, KernelWithoutGetrandomFallsBackToDevUrandom) {
   EXPECT_EQ(run.err, "");
   ASSERT_EQ(run.out.size(), 2 + 32 + 1) << run.out;
   EXPECT_EQ(run.out.substr(2, 32).find_first_not_of("0123456789abcdef"),
-            std::string::npos) << run.out;
+            std::string::npos)
+      << run.out;
   EXPECT_EQ(run.out[2 + 12], '4') << run.out;
 }
 

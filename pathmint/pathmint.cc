@@ -46,8 +46,11 @@ int main(int argc, char** argv) {
   const OwnedText name = compose_path(chosen_directory(), prefix);
   if (!name)
     return 0;
-  std::fputs(name.get(), stdout);
-  std::fputc('\n', stdout);
-  // Buffered output can fail as late as the final flush.
-  return std::fflush(stdout) == 0 && !std::ferror(stdout) ? '\n' : -1;
+  // Buffered output can fail as late as the final flush; the error
+  // indicator also holds any failure of the diagnostic lines before.
+  const bool written = std::fputs(name.get(), stdout) >= 0 &&
+                       std::fputc('\n', stdout) != EOF &&
+                       std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  // Success reports the code of the line feed written last.
+  return written ? '\n' : -1;
 }

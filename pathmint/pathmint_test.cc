@@ -72,9 +72,10 @@ TEST_F(Pathmint, VariableNamesMatchWithoutRegardToCase) {
 }
 
 TEST_F(Pathmint, OverlongValuesArePassedOverUnprobed) {
-  for (std::size_t size : {MAX_DIRECTORY_LENGTH + 1, std::size_t{64 * 1024}}) {
+  for (std::size_t size : {MAX_DIRECTORY_LENGTH + 1, std::size_t{64} * 1024}) {
     // Ending in a separator, but too long to be probed: no diagnostic line.
-    const std::string huge = dir_ + kSep + std::string(size - dir_.size(), 'h') + kSep;
+    std::string huge = dir_ + kSep;
+    huge.append(size - dir_.size(), 'h').append(kSep);
     expect_name(pathmint({"TMPDIR=" + huge}, {"ab"}), "ab");
     expect_name(pathmint({"TMPDIR=" + huge, "TMP=" + dir_}, {"ab"}), "ab");
   }
@@ -84,12 +85,13 @@ TEST_F(Pathmint, NamesAreUniqueOverManyRuns) {
   std::set<std::string> names;
   for (int i = 0; i < 200; ++i)
     names.insert(expect_name(pathmint({"TMPDIR=" + dir_}), dir_ + kSep));
-  EXPECT_EQ(names.size(), 200u);
+  EXPECT_EQ(names.size(), 200U);
 }
 
 TEST_F(Pathmint, FailedWriteIsNotSuccess) {
   for (Stdout stdout_to : {Stdout::kClosed, Stdout::kWriteFails}) {
-    const ProgramRun run = pathmint({"TMPDIR=" + dir_ + kSep}, {"ab"}, stdout_to);
+    const ProgramRun run =
+        pathmint({"TMPDIR=" + dir_ + kSep}, {"ab"}, stdout_to);
     EXPECT_EQ(run.status, exit_status_seen(-1));
     EXPECT_EQ(run.err, "");
   }
@@ -104,10 +106,27 @@ std::string time_suffix_at(ClockReading reading) {
          std::string(stamp_code(reading.seconds), 4) + code_alphabet[0];
 }
 
+// Whether `suffix` is the time-based part of a reading from `first` to
+// `last`, to the millisecond.
+bool is_time_suffix_between(const std::string& suffix, ClockReading first,
+                            ClockReading last) {
+  for (ClockReading reading = first;
+       reading.seconds < last.seconds ||
+       (reading.seconds == last.seconds &&
+        reading.microseconds <= last.microseconds);) {
+    if (suffix == time_suffix_at(reading))
+      return true;
+    reading.microseconds += 1000;
+    if (reading.microseconds == 1000000)
+      reading = {reading.seconds + 1, 0};
+  }
+  return false;
+}
+
 TEST_F(Pathmint, WithoutGuidTheUniquePartComesFromTheClock) {
   const ClockReading before = read_clock();
-  const ProgramRun run =
-      testsupport::run_program(PATHMINT_NOGUID_PATH, {"abcdef"}, {"TMPDIR=" + dir_});
+  const ProgramRun run = testsupport::run_program(
+      PATHMINT_NOGUID_PATH, {"abcdef"}, {"TMPDIR=" + dir_});
   const ClockReading after = read_clock();
   EXPECT_EQ(run.status, exit_status_seen(10));
   EXPECT_EQ(run.err, "");
@@ -117,14 +136,10 @@ TEST_F(Pathmint, WithoutGuidTheUniquePartComesFromTheClock) {
   ASSERT_GT(run.out.size(), start.size() + end.size());
   ASSERT_EQ(run.out.substr(0, start.size()), start);
   ASSERT_EQ(run.out.substr(run.out.size() - end.size()), end);
-  const std::string suffix = run.out.substr(
-      start.size(), run.out.size() - start.size() - end.size());
-
-  bool matched = false;
-  const auto ms = [](ClockReading r) { return r.seconds * 1000 + r.microseconds / 1000; };
-  for (std::int64_t t = ms(before); t <= ms(after) && !matched; ++t)
-    matched = suffix == time_suffix_at({t / 1000, static_cast<std::int32_t>(t % 1000) * 1000});
-  EXPECT_TRUE(matched) << suffix << " is no suffix of a reading during the run";
+  const std::string suffix =
+      run.out.substr(start.size(), run.out.size() - start.size() - end.size());
+  EXPECT_TRUE(is_time_suffix_between(suffix, before, after))
+      << suffix << " is no suffix of a reading during the run";
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ WallClock read_wall_clock() {
   ULARGE_INTEGER ticks;
   ticks.LowPart = now.dwLowDateTime;
   ticks.HighPart = now.dwHighDateTime;
-  const ULONGLONG ms = ticks.QuadPart / kTicksPerMillisecond - kMillisecondsFrom1601To1970;
+  const ULONGLONG ms =
+      ticks.QuadPart / kTicksPerMillisecond - kMillisecondsFrom1601To1970;
   return {static_cast<std::int64_t>(ms / 1000), static_cast<int>(ms % 1000)};
 }

@@ -23,7 +23,7 @@ std::string expect_name(const ProgramRun& run, const std::string& before) {
   if (run.out.size() != size)
     return "";
   EXPECT_EQ(run.out.substr(0, before.size()), before);
-  const std::string digits = run.out.substr(before.size(), 32);
+  std::string digits = run.out.substr(before.size(), 32);
   EXPECT_EQ(digits.find_first_not_of("0123456789abcdef"), std::string::npos)
       << digits;
   EXPECT_EQ(run.out.substr(before.size() + 32), end);

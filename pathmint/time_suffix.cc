@@ -17,8 +17,9 @@ char code[CODE_SYMBOLS + 1];
 // The remainder modulo 64 for non-negative values, and still an index of
 // the table for negative ones (a clock before 1970 or a failed reading).
 char symbol_at(std::int64_t value) {
-  const std::int64_t size = static_cast<std::int64_t>(code_alphabet.size());
-  return code_alphabet[static_cast<std::size_t>(((value % size) + size) % size)];
+  constexpr auto size = static_cast<std::int64_t>(code_alphabet.size());
+  const std::int64_t index = ((value % size) + size) % size;
+  return code_alphabet[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -33,8 +34,11 @@ std::int32_t digits_hash(const char* text) {
   // signed value so that it copies the sign bit in.
   std::uint32_t h = 0;
   for (; *text != '\0'; ++text) {
-    const auto b = static_cast<std::uint32_t>(static_cast<signed char>(*text));
-    const auto shifted = static_cast<std::uint32_t>(static_cast<std::int32_t>(h) >> 30);
+    // Bytes from 0x80 up are negative, extended with their sign.
+    const std::uint32_t byte = static_cast<unsigned char>(*text);
+    const std::uint32_t b = byte >= 0x80 ? byte | 0xFFFFFF00U : byte;
+    const auto shifted =
+        static_cast<std::uint32_t>(static_cast<std::int32_t>(h) >> 30);
     h = (h + h) ^ shifted ^ b;
   }
   return static_cast<std::int32_t>(h);
@@ -54,16 +58,14 @@ const char* stamp_code(std::int64_t seconds) {
 void append_time_suffix(char* name, ClockReading reading) {
   // Two decimal numbers of at most 20 bytes each, and a terminator.
   char reading_text[64];
-  char* end = std::to_chars(reading_text, reading_text + sizeof reading_text - 1,
-                            reading.seconds).ptr;
-  end = std::to_chars(end, reading_text + sizeof reading_text - 1,
-                      reading.microseconds).ptr;
+  char* const reading_last = reading_text + sizeof reading_text - 1;
+  char* end = std::to_chars(reading_text, reading_last, reading.seconds).ptr;
+  end = std::to_chars(end, reading_last, reading.microseconds).ptr;
   *end = '\0';
 
   char hash_text[64];
-  end = std::to_chars(hash_text, hash_text + sizeof hash_text - 1,
-                      digits_hash(reading_text)).ptr;
-  *end = '\0';
+  char* const hash_last = hash_text + sizeof hash_text - 1;
+  *std::to_chars(hash_text, hash_last, digits_hash(reading_text)).ptr = '\0';
 
   append_text(name, hash_text, sizeof hash_text);
   append_text(name, stamp_code(reading.seconds), CODE_SYMBOLS);

@@ -99,7 +99,8 @@ TEST(AppendTimeSuffix, UnpaddedNumbersCanCollide) {
 }
 
 TEST(AppendTimeSuffix, NeverWritesPastTheNameBuffer) {
-  for (std::size_t length = NAME_CAPACITY - 12; length < NAME_CAPACITY; ++length) {
+  for (std::size_t length = NAME_CAPACITY - 12; length < NAME_CAPACITY;
+       ++length) {
     char name[NAME_CAPACITY + 1];
     std::string(length, 'n').copy(name, length);
     name[length] = '\0';

@@ -50,11 +50,10 @@ TEST(StripTail, TrimsWhiteSpaceThenSetBytes) {
 
 TEST(StripTail, SetPassNeverClearsTheFirstOfSeveralBytes) {
   const Case cases[] = {
-      {"xxx", "x", "x"},
-      {"xx", "x", "x"},
-      {"x", "x", ""},      // a lone byte is cleared
-      {"x  ", "x", ""},    // also when white space made it lone
-      {" x", "x ", " "},   // the stop at the second byte keeps the space
+      {"xxx", "x", "x"}, {"xx", "x", "x"},
+      {"x", "x", ""},     // a lone byte is cleared
+      {"x  ", "x", ""},   // also when white space made it lone
+      {" x", "x ", " "},  // the stop at the second byte keeps the space
   };
   for (const Case& c : cases)
     EXPECT_EQ(stripped(c.text, c.set), c.result) << "text \"" << c.text << "\"";
@@ -62,10 +61,8 @@ TEST(StripTail, SetPassNeverClearsTheFirstOfSeveralBytes) {
 
 TEST(StripTail, KeywordsAreMatchedAtTheStartOfTheSetOnly) {
   const Case cases[] = {
-      {"  a  ", "[:space:]", "  a"},
-      {"  a  ", "[:space:]x", "  a"},
-      {"a  ", "[:strlen:]", "a  "},
-      {"a  ", "[:strlen:]xyz", "a  "},
+      {"  a  ", "[:space:]", "  a"}, {"  a  ", "[:space:]x", "  a"},
+      {"a  ", "[:strlen:]", "a  "},  {"a  ", "[:strlen:]xyz", "a  "},
       {"a]:", "x[:space:]", "a"},  // later in the set it is plain bytes
       {"ab::", "[:space", "ab"},
   };
@@ -85,7 +82,7 @@ TEST(StripTail, AcceptsAnAbsentText) {
 }
 
 TEST(StripTail, HandlesTextAndSetOfTheLongestArgument) {
-  const std::size_t size = 128 * 1024;
+  const std::size_t size = std::size_t{128} * 1024;
   std::string set(size, 'a');
   set.back() = 'x';
   std::string text = "b" + std::string(size - 1, 'x');

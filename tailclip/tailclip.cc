@@ -16,20 +16,10 @@
 
 #include "strip_tail.h"
 
-namespace {
-
-// Buffered output can fail as late as the final flush, so success is only
-// known after it.
-bool flushed(std::FILE* out) {
-  return std::fflush(out) == 0 && !std::ferror(out);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fputs("usage: tailclip \"str\" \"chrs\"\n", stdout);
-    std::fflush(stdout);
+    // The status is -1 whether or not the line could be written.
+    static_cast<void>(std::fputs("usage: tailclip \"str\" \"chrs\"\n", stdout));
     return -1;
   }
 
@@ -40,10 +30,14 @@ int main(int argc, char** argv) {
   strip_tail(text, argv[2]);
   const int new_length = static_cast<int>(std::strlen(text));
 
-  std::fputs(text, stdout);
-  if (new_length == old_length)
-    std::printf(" no-trim len= %d\n", old_length);
-  else
-    std::printf(" trimmed len= %d\n", new_length);
-  return flushed(stdout) ? new_length : -1;
+  // Buffered output can fail as late as the final flush, so success is
+  // only known after it; some C runtimes report a failed write only in
+  // the error indicator.
+  const bool written =
+      std::fputs(text, stdout) >= 0 &&
+      (new_length == old_length
+           ? std::printf(" no-trim len= %d\n", old_length)
+           : std::printf(" trimmed len= %d\n", new_length)) >= 0 &&
+      std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  return written ? new_length : -1;
 }

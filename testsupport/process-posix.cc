@@ -24,6 +24,7 @@ namespace {
 
 std::vector<char*> c_strings(std::vector<std::string>& strings) {
   std::vector<char*> pointers;
+  pointers.reserve(strings.size() + 1);
   for (std::string& s : strings)
     pointers.push_back(s.data());
   pointers.push_back(nullptr);
@@ -36,8 +37,10 @@ void drain(int out_fd, int err_fd, ProgramRun& run) {
   pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
   std::string* sinks[2] = {&run.out, &run.err};
   int open_fds = 0;
-  for (pollfd& p : fds)
-    open_fds += p.fd >= 0;
+  for (const pollfd& p : fds) {
+    if (p.fd >= 0)
+      ++open_fds;
+  }
   while (open_fds > 0) {
     if (poll(fds, 2, -1) < 0) {
       if (errno == EINTR)
@@ -122,7 +125,7 @@ std::int64_t exit_status_seen(int main_result) {
 }
 
 void set_own_env(const char* name, const char* value) {
-  if (value != nullptr ? setenv(name, value, 1) : unsetenv(name))
+  if ((value != nullptr ? setenv(name, value, 1) : unsetenv(name)) != 0)
     fail(name);
 }
 

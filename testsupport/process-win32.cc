@@ -17,7 +17,8 @@ const std::size_t kLongArgument = 16000;
 namespace {
 
 [[noreturn]] void fail(const std::string& what) {
-  throw std::runtime_error(what + ": Windows error " + std::to_string(GetLastError()));
+  throw std::runtime_error(what + ": Windows error " +
+                           std::to_string(GetLastError()));
 }
 
 // Quotes `arg` so that the C runtime's parsing of the command line gives it

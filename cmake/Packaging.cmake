@@ -1,0 +1,40 @@
+# What `cmake --install` puts where, and the packages CPack makes of it:
+# a .deb (cpack -G DEB) on Debian, a zip (cpack -G ZIP) for Windows.
+
+if(WIN32)
+  install(FILES README.md DESTINATION .)
+else()
+  install(FILES man/pathmint.1 man/tailclip.1
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
+
+set(PACKAGE_MAINTAINER
+  "pathmint and tailclip maintainers <maintainers@pathmint-tailclip.invalid>"
+  CACHE STRING "Maintainer named in the packages")
+
+set(CPACK_PACKAGE_NAME pathmint-tailclip)
+set(CPACK_PACKAGE_VENDOR "pathmint and tailclip maintainers")
+set(CPACK_PACKAGE_CONTACT ${PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "temporary file names and trailing trims for the command line")
+# Lines of the extended description, as a package manager shows them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "pathmint prints a path name for a new temporary file: an existing"
+  "directory from TMPDIR, TMP, TEMPDIR or TEMP, up to 4 bytes of a prefix,"
+  "and the 32 hexadecimal digits of a fresh random GUID."
+  "tailclip strips trailing white space and then trailing characters from"
+  "a set, prints the result with its length, and exits with the length.")
+set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Static programs depend on nothing; dynamic ones on what they link.
+if(NOT STATIC_LINK)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
+
+include(CPack)

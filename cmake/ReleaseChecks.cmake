@@ -1,0 +1,37 @@
+# Tests of what a release ships: the Windows programs' imports, the manual
+# pages and the packages.
+
+if(WIN32 AND STATIC_LINK)
+  add_test(NAME imports_only_system_dlls
+    COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
+      "-DFILES=$<TARGET_FILE:pathmint>;$<TARGET_FILE:tailclip>"
+      -P ${PROJECT_SOURCE_DIR}/cmake/check_imports.cmake)
+endif()
+
+find_program(GROFF_PROGRAM groff)
+if(NOT WIN32 AND GROFF_PROGRAM)
+  add_test(NAME man_pages_render_without_warnings
+    COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF_PROGRAM}
+      "-DPAGES=${PROJECT_SOURCE_DIR}/man/pathmint.1;${PROJECT_SOURCE_DIR}/man/tailclip.1"
+      -P ${PROJECT_SOURCE_DIR}/cmake/check_man_pages.cmake)
+endif()
+
+# The packages hold the programs and their documents.
+if(WIN32)
+  set(PACKAGE_GENERATOR ZIP)
+  set(PACKAGE_EXPECTED bin/pathmint.exe bin/tailclip.exe README.md)
+else()
+  find_program(DPKG_DEB_PROGRAM dpkg-deb)
+  if(DPKG_DEB_PROGRAM)
+    set(PACKAGE_GENERATOR DEB)
+    set(PACKAGE_EXPECTED ./usr/bin/pathmint ./usr/bin/tailclip
+      ./usr/share/man/man1/pathmint.1 ./usr/share/man/man1/tailclip.1)
+  endif()
+endif()
+if(PACKAGE_GENERATOR)
+  add_test(NAME package_holds_programs_and_documents
+    COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND}
+      -DGENERATOR=${PACKAGE_GENERATOR} -DBUILD_DIR=${PROJECT_BINARY_DIR}
+      "-DEXPECTED=${PACKAGE_EXPECTED}"
+      -P ${PROJECT_SOURCE_DIR}/cmake/check_package.cmake)
+endif()
