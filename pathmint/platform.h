@@ -5,11 +5,12 @@
 // a Windows implementation, and the build picks one. The GUID source has
 // files of its own, so that a test build can link a failing one instead.
 
+#include <cstddef>
 #include <cstdint>
 
 // Size of the narrow text a GUID is rendered into: the 38-character registry
 // form, its terminator, and one spare byte.
-inline constexpr int GUID_TEXT_SIZE = 40;
+inline constexpr std::size_t GUID_TEXT_SIZE = 40;
 
 // Writes a fresh GUID in its registry form, "{XXXXXXXX-XXXX-XXXX-XXXX-
 // XXXXXXXXXXXX}" with upper-case hexadecimal digits, into `text`, which the
