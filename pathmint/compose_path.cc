@@ -9,9 +9,7 @@
 
 namespace {
 
-constexpr std::size_t PREFIX_BYTES = 4;
 constexpr char DEFAULT_PREFIX[] = "temp";
-constexpr std::size_t GUID_DIGITS = 32;
 
 // Unlike the caller's choice of directory, this lookup stops at the first
 // variable that is set at all, even when its value is empty.

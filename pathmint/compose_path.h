@@ -11,10 +11,14 @@
 inline constexpr const char* DIRECTORY_VARIABLES[] = {"TMPDIR", "TMP",
                                                       "TEMPDIR", "TEMP"};
 
-// Longest directory a name can start with: a separator, a 4-byte prefix,
-// 32 digits and the terminator must still fit after it.
+// Most bytes of the prefix a name holds, and the digits of its GUID part.
+inline constexpr std::size_t PREFIX_BYTES = 4;
+inline constexpr std::size_t GUID_DIGITS = 32;
+
+// Longest directory a name can start with: a separator, the prefix, the
+// digits and the terminator must still fit after it.
 inline constexpr std::size_t MAX_DIRECTORY_LENGTH =
-    NAME_CAPACITY - 1 - 4 - 32 - 1;
+    NAME_CAPACITY - 1 - PREFIX_BYTES - GUID_DIGITS - 1;
 
 // Tests the directory in `name` (a NAME_CAPACITY buffer) and makes it end in
 // a separator: one is appended unless the last byte already is one, in which
