@@ -15,10 +15,15 @@ endif()
 
 # Windows tests run under Wine. One persistent wineserver, with Wine's
 # helper processes started once, spares every test their start and stop.
+# Wine takes its code pages from the Unix locale: the tests run in a German
+# one (ANSI 1252, console 850), made in the build tree so that nothing
+# outside it changes. Its code pages spell "ü" but not Cyrillic, so both
+# kinds of text occur.
 if(CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(WINESERVER_PROGRAM NAMES wineserver wineserver64 REQUIRED)
+  set(TEST_LOCALES ${PROJECT_BINARY_DIR}/locales)
   add_test(NAME wineserver_start COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-start
-    ${WINESERVER_PROGRAM} ${CMAKE_CROSSCOMPILING_EMULATOR})
+    ${WINESERVER_PROGRAM} ${CMAKE_CROSSCOMPILING_EMULATOR} ${TEST_LOCALES})
   add_test(NAME wineserver_stop COMMAND ${WINESERVER_PROGRAM} -k)
   set_tests_properties(wineserver_start PROPERTIES FIXTURES_SETUP wine)
   set_tests_properties(wineserver_stop PROPERTIES FIXTURES_CLEANUP wine)
@@ -28,8 +33,8 @@ endif()
 function(add_gtest_executable target)
   add_test(NAME ${target} COMMAND ${target})
   if(CMAKE_CROSSCOMPILING_EMULATOR)
-    set_tests_properties(${target} PROPERTIES
-      FIXTURES_REQUIRED wine ENVIRONMENT WINEDEBUG=-all)
+    set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine
+      ENVIRONMENT "WINEDEBUG=-all;LC_ALL=de_DE.UTF-8;LOCPATH=${TEST_LOCALES}")
   endif()
 endfunction()
 

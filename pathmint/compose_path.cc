@@ -24,7 +24,8 @@ const char* fallback_directory() {
 // Puts `candidate` into `name` and probes it. A candidate too long to be
 // followed by the rest of the name is passed over untried.
 bool take_directory(char* name, const char* candidate) {
-  if (candidate == nullptr || candidate[0] == '\0')
+  if (candidate == nullptr || candidate[0] == '\0' ||
+      candidate == UNSPELLABLE_VALUE)
     return false;
   const std::size_t length = std::strlen(candidate);
   if (length > MAX_DIRECTORY_LENGTH)
@@ -39,18 +40,20 @@ int probe_dir(char* name) {
   const std::size_t length = strnlen(name, NAME_CAPACITY);
   if (length == 0)
     return 1;
-  const int found = is_directory(name) ? 0 : -1;
-  const char last = name[length - 1];
-  if (is_path_separator(last)) {
+  if (ends_in_separator(name)) {
     // A failed write shows in the error indicator, which the caller checks
     // when it writes the name.
-    static_cast<void>(std::printf("*p = %c\n", last));
+    static_cast<void>(std::printf("*p = %c\n", name[length - 1]));
   } else {
     const char separator[] = {path_separator(), '\0'};
     if (!append_text(name, separator, 1))
       return -1;
   }
-  return found;
+  // Tested as it will be printed, separator and all. Windows drops the
+  // trailing blanks of a path's last part, and takes a bare drive such as
+  // C: for that drive's current directory; once the separator follows,
+  // neither applies.
+  return is_directory(name) ? 0 : -1;
 }
 
 OwnedText compose_path(const char* dir, const char* prefix) {

@@ -20,12 +20,11 @@ inline constexpr std::size_t GUID_DIGITS = 32;
 inline constexpr std::size_t MAX_DIRECTORY_LENGTH =
     NAME_CAPACITY - 1 - PREFIX_BYTES - GUID_DIGITS - 1;
 
-// Tests the directory in `name` (a NAME_CAPACITY buffer) and makes it end in
-// a separator: one is appended unless the last byte already is one, in which
+// Makes the directory in `name` (a NAME_CAPACITY buffer) end in a separator
+// and tests it: one is appended unless `name` already ends in one, in which
 // case the line "*p = C" (C being that byte) goes to standard output
 // instead. Returns 1 for an empty `name`, which is left alone; otherwise 0
-// when `name` is an existing directory and -1 when not, having adjusted it
-// either way.
+// when `name`, so adjusted, is an existing directory and -1 when not.
 int probe_dir(char* name);
 
 // Builds a temporary file name: a directory, at most 4 bytes of `prefix`,

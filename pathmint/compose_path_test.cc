@@ -116,8 +116,6 @@ TEST_F(ComposePath, EmptyFirstVariableLeavesNoSecondChoice) {
   const std::string missing = scratch_.path() + kSep + "missing";
   set_own_env("TEMP", scratch_.path().c_str());
   set_own_env("TMPDIR", "");
-  if (env_lookup("TMPDIR") == nullptr)
-    GTEST_SKIP() << "this C runtime cannot hold an empty variable";
   EXPECT_EQ(composed(missing.c_str(), "ab"), "ab");
 }
 

@@ -11,6 +11,11 @@
 // sole argument; with no argument or several, there is none. The file itself
 // is not created.
 //
+// On Windows the name is written in the output code page (the console's, else
+// the ANSI one). A directory that it cannot spell is named by its short name,
+// or passed over when that cannot be spelt either; a character of the prefix
+// that it cannot spell is left out.
+//
 // A directory that already ends in a separator first prints "*p = " and that
 // separator on a line of its own. Exits with 10 once the name is written, -1
 // when writing fails and 0 when no name could be built. Nothing is written to
@@ -20,6 +25,7 @@
 #include <cstring>
 
 #include "compose_path.h"
+#include "console_text.h"
 #include "platform.h"
 
 namespace {
@@ -38,10 +44,15 @@ const char* chosen_directory() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int program_main(int argc) {
   char prefix[8] = {};
-  if (argc == 2)
-    std::strncpy(prefix, argv[1], PREFIX_COPIED);
+  // Only whole characters of the code page, so that the name never ends
+  // in part of one; a character it cannot spell is left out.
+  if (argc == 2) {
+    if (const char* argument =
+            program_argument(1, Unspellable::kLeftOut, PREFIX_BYTES))
+      std::strncpy(prefix, argument, PREFIX_COPIED);
+  }
 
   const OwnedText name = compose_path(chosen_directory(), prefix);
   if (!name)

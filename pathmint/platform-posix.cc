@@ -48,8 +48,9 @@ char path_separator() {
 }
 
 // A backslash is an ordinary byte in a POSIX name.
-bool is_path_separator(char c) {
-  return c == '/';
+bool ends_in_separator(const char* path) {
+  const std::size_t length = std::strlen(path);
+  return length > 0 && path[length - 1] == '/';
 }
 
 WallClock read_wall_clock() {

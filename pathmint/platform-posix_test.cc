@@ -16,6 +16,15 @@ TEST_F(PathmintOnPosix, ExactNameWinsThenTheFirstOtherSpelling) {
   expect_name(pathmint({"TmP=" + dir_, "tmp=" + missing_}), dir_ + "/");
 }
 
+TEST_F(PathmintOnPosix, PrefixBytesPassThroughUnchanged) {
+  // Four bytes, whatever they spell: a lone byte from 0x80 up passes, and
+  // the cut may end in part of a UTF-8 character.
+  expect_name(pathmint({"TMPDIR=" + dir_}, {"\xC3\xA9t\xE9"}),
+              dir_ + "/\xC3\xA9t\xE9");
+  expect_name(pathmint({"TMPDIR=" + dir_}, {"ab\xE6\x97\xA5"}),
+              dir_ + "/ab\xE6\x97");
+}
+
 TEST_F(PathmintOnPosix, BackslashIsAnOrdinaryByte) {
   const std::string odd = scratch_.make_dir("odd\\");
   expect_name(pathmint({"TMPDIR=" + odd}), odd + "/");

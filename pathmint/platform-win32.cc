@@ -1,26 +1,117 @@
+// Windows keeps paths and the environment in UTF-16, and pathmint prints
+// narrow text in the output code page. A directory goes into the name only
+// in a form that the code page spells exactly, and is tested in the UTF-16
+// that this form reads back as, so the printed name is the tested one.
+
 #include <windows.h>
 
 #include <cstdlib>
+#include <cwchar>
 
+#include "code_page-win32.h"
+#include "name_buffer.h"
 #include "platform.h"
 
+namespace {
+
+// The name buffer's text as UTF-16; false when `text` is longer than a
+// name can be.
+bool read_back(const char* text, wchar_t (&wide)[NAME_CAPACITY]) {
+  return from_code_page(output_code_page(), text, wide, NAME_CAPACITY);
+}
+
+// The value of the variable `name` in a new block from malloc; null when it
+// is not set, or when no memory could be had for it. The first entry of the
+// environment block whose name matches wins, regardless of letter case, as
+// in Windows' own lookup. Reading the block itself sets no limit on a
+// value's length: GetEnvironmentVariableW, under Wine at least, gives a value
+// of more than 65535 units back cut short, and a cut value can name a
+// directory that nobody gave.
+wchar_t* wide_variable(const char* name) {
+  wchar_t wide_name[NAME_CAPACITY];
+  if (!read_back(name, wide_name))
+    return nullptr;
+  const std::size_t name_units = std::wcslen(wide_name);
+  wchar_t* const block = GetEnvironmentStringsW();
+  if (block == nullptr)
+    return nullptr;
+  wchar_t* value = nullptr;
+  for (const wchar_t* entry = block; *entry != L'\0';) {
+    const std::size_t units = std::wcslen(entry);
+    if (units > name_units && entry[name_units] == L'=' &&
+        CompareStringOrdinal(entry, static_cast<int>(name_units), wide_name,
+                             static_cast<int>(name_units),
+                             TRUE) == CSTR_EQUAL) {
+      value = _wcsdup(entry + name_units + 1);
+      break;
+    }
+    entry += units + 1;
+  }
+  FreeEnvironmentStringsW(block);
+  return value;
+}
+
+// `path` in the output code page, else by its short name when that spells
+// it there. A directory spelt with "?" or a look-alike would be another
+// directory, or none.
+const char* narrow_path(const wchar_t* path) {
+  const unsigned code_page = output_code_page();
+  bool lost = false;
+  char* narrow = to_code_page(code_page, path, Unspellable::kQuestionMark,
+                              SIZE_MAX, &lost);
+  if (narrow == nullptr || !lost)
+    return narrow;
+  std::free(narrow);
+
+  // A short name too long for the name buffer would be passed over anyway.
+  wchar_t short_path[NAME_CAPACITY];
+  const DWORD length = GetShortPathNameW(path, short_path, NAME_CAPACITY);
+  if (length == 0 || length >= NAME_CAPACITY)
+    return UNSPELLABLE_VALUE;
+  narrow = to_code_page(code_page, short_path, Unspellable::kQuestionMark,
+                        SIZE_MAX, &lost);
+  if (narrow != nullptr && lost) {
+    std::free(narrow);
+    return UNSPELLABLE_VALUE;
+  }
+  return narrow;
+}
+
+}  // namespace
+
 bool is_directory(const char* path) {
-  const DWORD attributes = GetFileAttributesA(path);
+  wchar_t wide[NAME_CAPACITY];
+  if (!read_back(path, wide))
+    return false;
+  const DWORD attributes = GetFileAttributesW(wide);
   return attributes != INVALID_FILE_ATTRIBUTES &&
          (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-// The C runtime already matches names regardless of letter case here.
+// The text lasts until the program exits, as the C runtime's own
+// environment does.
 const char* env_lookup(const char* name) {
-  return std::getenv(name);
+  wchar_t* value = wide_variable(name);
+  if (value == nullptr)
+    return nullptr;
+  const char* narrow = narrow_path(value);
+  std::free(value);
+  return narrow;
 }
 
 char path_separator() {
   return '\\';
 }
 
-bool is_path_separator(char c) {
-  return c == '\\' || c == '/';
+// In a double-byte code page the last byte can be 0x5C, the backslash,
+// while ending a character such as U+30BD; only the last whole character
+// counts.
+bool ends_in_separator(const char* path) {
+  wchar_t wide[NAME_CAPACITY];
+  if (!read_back(path, wide) || wide[0] == L'\0')
+    return false;
+  const wchar_t last = wide[std::wcslen(wide) - 1];
+  return last == L'\\' || last == L'/';
 }
 
 WallClock read_wall_clock() {

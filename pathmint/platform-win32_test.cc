@@ -1,20 +1,158 @@
-// What pathmint does with the separators of Windows paths.
+// What pathmint does with Windows paths: both separators, and directories
+// and prefixes in the output code page, the console's when there is one,
+// else the ANSI one. The tests run in a German locale: ANSI code page 1252,
+// console code page 850.
+
+#include <windows.h>
 
 #include <string>
 
+#include "process-win32.h"
 #include "run_pathmint.h"
 
 namespace {
 
 using namespace pathmint_test;
+using testsupport::ChildConsole;
+using testsupport::widen;
 
-using PathmintOnWindows = PathmintRun;
+// The expected names are the scratch directory's UTF-8 path followed by
+// bytes of a code page, which holds only while that path is ASCII.
+class PathmintOnWindows : public PathmintRun {
+ protected:
+  void SetUp() override {
+    for (const char c : dir_)
+      ASSERT_TRUE(c > '\0' && c < '\x7F') << "scratch path not ASCII: " << dir_;
+  }
+};
 
 TEST_F(PathmintOnWindows, SlashAndBackslashBothEndADirectory) {
   expect_name(pathmint({"TMPDIR=" + dir_ + "\\"}, {"ab"}),
               diagnostic('\\') + dir_ + "\\ab");
   expect_name(pathmint({"TMPDIR=" + dir_ + "/"}, {"ab"}),
               diagnostic('/') + dir_ + "/ab");
+}
+
+// The directory is tested as it is printed: Windows would take "dir " for
+// "dir", and the name would then point into a directory that is not there.
+TEST_F(PathmintOnWindows, TrailingBlankIsPartOfTheDirectory) {
+  expect_name(pathmint({"TMP=" + dir_ + " "}, {"ab"}), "ab");
+  expect_name(pathmint({"TMP=" + dir_ + " \\"}, {"ab"}),
+              diagnostic('\\') + diagnostic('\\') + "ab");
+}
+
+TEST_F(PathmintOnWindows, DirectoryIsPrintedInTheConsoleCodePage) {
+  const std::string juergen = scratch_.make_dir("J\u00fcrgen");
+  const std::string yuri = scratch_.make_dir("\u042e\u0440\u0438\u0439");
+  const struct {
+    unsigned code_page;
+    std::string dir;
+    std::string printed;  // what follows dir_ and a backslash
+  } cases[] = {
+      {850, juergen, "J\x81rgen"},
+      {1252, juergen, "J\xFCrgen"},
+      {65001, juergen, "J\xC3\xBCrgen"},
+      {65001, yuri, "\xD0\xAE\xD1\x80\xD0\xB8\xD0\xB9"},
+  };
+  for (const auto& c : cases) {
+    const ChildConsole console(c.code_page);
+    expect_name(pathmint({"TMP=" + c.dir}, {"ab"}),
+                dir_ + "\\" + c.printed + "\\ab");
+  }
+}
+
+TEST_F(PathmintOnWindows, WithoutAConsoleTheDirectoryIsInTheAnsiCodePage) {
+  ASSERT_EQ(GetACP(), 1252U) << "the tests expect the locale CTest sets";
+  const std::string juergen = scratch_.make_dir("J\u00fcrgen");
+  expect_name(pathmint({"TMP=" + juergen}, {"ab"}),
+              dir_ + "\\J\xFCrgen\\ab");
+}
+
+// Checks a run whose name is a directory other than `dir`, then "\ab" and
+// the digits: the directory must be spelt in plain ASCII (no "?", no
+// look-alike) and name `dir` itself.
+void expect_short_name(const ProgramRun& run, const std::string& dir) {
+  EXPECT_EQ(run.status, 10);
+  EXPECT_EQ(run.err, "");
+  const std::size_t end = run.out.rfind("\\ab");
+  ASSERT_NE(end, std::string::npos) << run.out;
+  const std::string printed = run.out.substr(0, end + 1);
+  for (const char c : printed) {
+    EXPECT_TRUE(c > ' ' && c < '\x7F' && c != '?') << printed;
+  }
+  wchar_t long_path[MAX_PATH];
+  ASSERT_NE(GetLongPathNameW(widen(printed).c_str(), long_path, MAX_PATH), 0U)
+      << printed << " does not exist";
+  EXPECT_EQ(std::wstring(long_path), widen(dir + "\\")) << printed;
+  EXPECT_EQ(run.out.size(), end + 3 + 32 + 2) << run.out;
+}
+
+TEST_F(PathmintOnWindows, DirectoryTheCodePageCannotSpellGoesByItsShortName) {
+  const std::string yuri = scratch_.make_dir("\u042e\u0440\u0438\u0439");
+  const std::string juergen = scratch_.make_dir("J\u00fcrgen");
+  // Best fit would print Lukasz, another directory that exists.
+  const std::string lukasz = scratch_.make_dir("\u0141ukasz");
+  scratch_.make_dir("Lukasz");
+  const struct {
+    unsigned code_page;
+    std::string dir;
+  } cases[] = {
+      {850, yuri},
+      {850, lukasz},
+      {1252, lukasz},
+      {932, juergen},  // best fit would print Jurgen
+  };
+  for (const auto& c : cases) {
+    const ChildConsole console(c.code_page);
+    expect_short_name(pathmint({"TMP=" + c.dir}, {"ab"}), c.dir);
+  }
+  expect_short_name(pathmint({"TMP=" + lukasz}, {"ab"}), lukasz);
+}
+
+TEST_F(PathmintOnWindows, UnspellableMissingDirectoryIsPassedOverSilently) {
+  const ChildConsole console(850);
+  // An ASCII one ending in a separator leaves a line for each probe; this
+  // one has no short name, and is never probed.
+  expect_name(pathmint({"TMP=" + dir_ + "\\\u041d\u0435\u0442\\"}, {"ab"}),
+              "ab");
+  expect_name(pathmint({"TMP=" + dir_ + "\\\u041d\u0435\u0442",
+                        "TEMP=" + dir_}, {"ab"}),
+              "ab");
+}
+
+TEST_F(PathmintOnWindows, TrailByteThatLooksLikeABackslashEndsNoDirectory) {
+  const ChildConsole console(932);
+  // U+30BD is 0x83 0x5C in code page 932.
+  const std::string so = scratch_.make_dir("\u30bd");
+  expect_name(pathmint({"TMP=" + so}, {"ab"}), dir_ + "\\\x83\x5C\\ab");
+}
+
+TEST_F(PathmintOnWindows, PrefixKeepsWholeCharactersOfTheCodePage) {
+  const struct {
+    unsigned code_page;
+    std::string prefix;
+    std::string printed;
+  } cases[] = {
+      {65001, "\u65e5\u672c\u8a9e", "\xE6\x97\xA5"},
+      {65001, "ab\u65e5", "ab"},
+      {65001, "\u00e9t\u00e9", "\xC3\xA9t"},
+      {932, "a\u65e5\u672c", "a\x93\xFA"},
+      {932, "\u65e5\u672c\u8a9e", "\x93\xFA\x96\x7B"},
+      // Left out, and so taking no room: unspellable in 850.
+      {850, "\u0416\u0141abcd", "abcd"},
+      {850, "\uff02a\uff02b", "ab"},
+  };
+  for (const auto& c : cases) {
+    const ChildConsole console(c.code_page);
+    expect_name(pathmint({"TMP=" + dir_}, {c.prefix}),
+                dir_ + "\\" + c.printed);
+  }
+}
+
+TEST_F(PathmintOnWindows, FullwidthQuoteNeverSplitsTheArgument) {
+  const ChildConsole console(850);
+  expect_name(pathmint({"TMP=" + dir_}, {"a\uff02 b\uff02 c"}),
+              dir_ + "\\a b ");
 }
 
 }  // namespace

@@ -20,14 +20,21 @@ bool fresh_guid_text(char (&text)[GUID_TEXT_SIZE]);
 // True when `path` names an existing directory (a link to one counts).
 bool is_directory(const char* path);
 
+// What env_lookup gives for a value that the narrow text cannot spell. It is
+// set and not empty, but names no directory: the name builder passes it over
+// untried.
+inline constexpr char UNSPELLABLE_VALUE[] = "?";
+
 // The value of the environment variable `name`, matched without regard to
-// ASCII letter case, or null when it is not set.
+// ASCII letter case, or null when it is not set. On Windows the value is
+// given in the output code page, by its short name when only that spells it
+// there, or as UNSPELLABLE_VALUE when not even that does.
 const char* env_lookup(const char* name);
 
-// The separator appended to a directory, and whether a byte already ends a
-// directory as a separator.
+// The separator appended to a directory, and whether `path` already ends in
+// a separator (a whole character, not the last byte of a longer one).
 char path_separator();
-bool is_path_separator(char c);
+bool ends_in_separator(const char* path);
 
 struct WallClock {
   std::int64_t seconds;  // since 1970-01-01 00:00:00 UTC

@@ -8,26 +8,35 @@
 // the exit status. In place of chrs, "[:strlen:]" leaves str as it is and
 // "[:space:]" removes trailing white space only.
 //
+// On Windows both arguments are taken in the output code page (the
+// console's, else the ANSI one). A character of str that it cannot spell is
+// printed as "?"; one of chrs is left out of the set, so that it never
+// removes a byte nobody named.
+//
 // A wrong number of arguments prints the usage line on standard output and
 // exits with -1; so does a failed write. Nothing is written to standard error.
 
 #include <cstdio>
 #include <cstring>
 
+#include "console_text.h"
 #include "strip_tail.h"
 
-int main(int argc, char** argv) {
+int program_main(int argc) {
   if (argc != 3) {
     // The status is -1 whether or not the line could be written.
     static_cast<void>(std::fputs("usage: tailclip \"str\" \"chrs\"\n", stdout));
     return -1;
   }
 
-  char* text = argv[1];
+  char* text = program_argument(1, Unspellable::kQuestionMark);
+  const char* set = program_argument(2, Unspellable::kLeftOut);
+  if (text == nullptr || set == nullptr)
+    return -1;
   // The system bounds an argument far below INT_MAX bytes, so the lengths
   // fit the exit status.
   const int old_length = static_cast<int>(std::strlen(text));
-  strip_tail(text, argv[2]);
+  strip_tail(text, set);
   const int new_length = static_cast<int>(std::strlen(text));
 
   // Buffered output can fail as late as the final flush, so success is

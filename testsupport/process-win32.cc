@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "process-win32.h"
+
 #include "process.h"
 
 namespace testsupport {
@@ -16,6 +18,10 @@ const std::size_t kLongArgument = 16000;
 
 namespace {
 
+// The output code page of the console children share; 0 while they get
+// none.
+unsigned child_code_page = 0;
+
 [[noreturn]] void fail(const std::string& what) {
   throw std::runtime_error(what + ": Windows error " +
                            std::to_string(GetLastError()));
@@ -24,34 +30,34 @@ namespace {
 // Quotes `arg` so that the C runtime's parsing of the command line gives it
 // back unchanged: backslashes count only before a double quote, where each
 // is doubled and the quote escaped.
-void append_quoted(std::string& line, const std::string& arg) {
-  line += '"';
+void append_quoted(std::wstring& line, const std::wstring& arg) {
+  line += L'"';
   std::size_t backslashes = 0;
-  for (char c : arg) {
-    if (c == '\\') {
+  for (wchar_t c : arg) {
+    if (c == L'\\') {
       ++backslashes;
       continue;
     }
-    if (c == '"')
+    if (c == L'"')
       backslashes = backslashes * 2 + 1;
-    line.append(backslashes, '\\');
+    line.append(backslashes, L'\\');
     backslashes = 0;
     line += c;
   }
-  line.append(backslashes * 2, '\\');
-  line += '"';
+  line.append(backslashes * 2, L'\\');
+  line += L'"';
 }
 
 // "NAME=value" entries, each terminated, and one more terminator.
-std::string environment_block(const std::vector<std::string>& env) {
-  std::string block;
+std::wstring environment_block(const std::vector<std::string>& env) {
+  std::wstring block;
   for (const std::string& entry : env) {
-    block += entry;
-    block += '\0';
+    block += widen(entry);
+    block += L'\0';
   }
-  block += '\0';
+  block += L'\0';
   if (env.empty())
-    block += '\0';
+    block += L'\0';
   return block;
 }
 
@@ -82,16 +88,31 @@ std::string read_all(HANDLE handle) {
 
 }  // namespace
 
+std::wstring widen(const std::string& text) {
+  if (text.empty())
+    return {};
+  const int size = static_cast<int>(text.size());
+  const int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS,
+                                        text.data(), size, nullptr, 0);
+  if (units == 0)
+    fail("not UTF-8: \"" + text + "\"");
+  std::wstring wide(static_cast<std::size_t>(units), L'\0');
+  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size,
+                      wide.data(), units);
+  return wide;
+}
+
 ProgramRun run_program(const std::string& program,
                        const std::vector<std::string>& args,
                        const std::vector<std::string>& env, Stdout stdout_to) {
+  const std::wstring wide_program = widen(program);
   // The program name is parsed without escapes; quoting it is enough.
-  std::string command_line = '"' + program + '"';
+  std::wstring command_line = L'"' + wide_program + L'"';
   for (const std::string& arg : args) {
-    command_line += ' ';
-    append_quoted(command_line, arg);
+    command_line += L' ';
+    append_quoted(command_line, widen(arg));
   }
-  std::string block = environment_block(env);
+  std::wstring block = environment_block(env);
 
   Pipe out;
   if (stdout_to != Stdout::kClosed)
@@ -102,15 +123,17 @@ ProgramRun run_program(const std::string& program,
   }
   Pipe err = child_output_pipe();
 
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = nullptr;
   startup.hStdOutput = out.write;
   startup.hStdError = err.write;
+  const DWORD console = child_code_page != 0 ? 0 : DETACHED_PROCESS;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr,
-                      TRUE, 0, block.data(), nullptr, &startup, &process))
+  if (!CreateProcessW(wide_program.c_str(), command_line.data(), nullptr,
+                      nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT | console,
+                      block.data(), nullptr, &startup, &process))
     fail("CreateProcess " + program);
   if (out.write != nullptr)
     CloseHandle(out.write);
@@ -136,10 +159,39 @@ std::int64_t exit_status_seen(int main_result) {
 }
 
 void set_own_env(const char* name, const char* value) {
-  // An empty value removes a variable here, so "set but empty" cannot be
-  // had in the test's own environment.
-  if (_putenv_s(name, value != nullptr ? value : "") != 0)
+  const std::wstring wide_value = value != nullptr ? widen(value) : L"";
+  if (!SetEnvironmentVariableW(widen(name).c_str(),
+                               value != nullptr ? wide_value.c_str() : nullptr))
     fail(name);
+}
+
+// A process started without a real console (as under Wine, from a
+// terminal-less shell) cannot set a code page, and cannot make a console
+// until it lets go of the stand-in it has. Making one sets the standard
+// handles to it; the test's own output keeps going where it went.
+ChildConsole::ChildConsole(unsigned code_page)
+    : previous_child_code_page_(child_code_page),
+      console_code_page_(GetConsoleOutputCP()) {
+  if (!SetConsoleOutputCP(code_page)) {
+    const HANDLE handles[] = {GetStdHandle(STD_INPUT_HANDLE),
+                              GetStdHandle(STD_OUTPUT_HANDLE),
+                              GetStdHandle(STD_ERROR_HANDLE)};
+    FreeConsole();
+    if (!AllocConsole())
+      fail("AllocConsole");
+    SetStdHandle(STD_INPUT_HANDLE, handles[0]);
+    SetStdHandle(STD_OUTPUT_HANDLE, handles[1]);
+    SetStdHandle(STD_ERROR_HANDLE, handles[2]);
+    console_code_page_ = GetConsoleOutputCP();
+    if (!SetConsoleOutputCP(code_page))
+      fail("SetConsoleOutputCP " + std::to_string(code_page));
+  }
+  child_code_page = code_page;
+}
+
+ChildConsole::~ChildConsole() {
+  SetConsoleOutputCP(console_code_page_);
+  child_code_page = previous_child_code_page_;
 }
 
 }  // namespace testsupport

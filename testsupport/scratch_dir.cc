@@ -9,13 +9,28 @@ namespace fs = std::filesystem;
 
 namespace testsupport {
 
+namespace {
+
+// Paths go to and from the tests in UTF-8, which on Windows is not what a
+// narrow path means.
+std::string utf8(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
+
+fs::path from_utf8(const std::string& text) {
+  return {std::u8string(text.begin(), text.end())};
+}
+
+}  // namespace
+
 ScratchDir::ScratchDir() {
   std::random_device random;
   const fs::path base = fs::temp_directory_path();
   for (;;) {
     fs::path candidate = base / ("scratch-" + std::to_string(random()));
     if (fs::create_directory(candidate)) {
-      path_ = candidate.string();
+      path_ = utf8(candidate);
       return;
     }
   }
@@ -23,20 +38,20 @@ ScratchDir::ScratchDir() {
 
 ScratchDir::~ScratchDir() {
   std::error_code ignored;
-  fs::remove_all(path_, ignored);
+  fs::remove_all(from_utf8(path_), ignored);
 }
 
 std::string ScratchDir::make_dir(const std::string& name) const {
-  fs::path dir = fs::path(path_) / name;
+  const fs::path dir = from_utf8(path_) / from_utf8(name);
   fs::create_directories(dir);
-  return dir.string();
+  return utf8(dir);
 }
 
 std::string ScratchDir::make_file(const std::string& name) const {
-  fs::path file = fs::path(path_) / name;
+  const fs::path file = from_utf8(path_) / from_utf8(name);
   if (!std::ofstream(file))
-    throw std::runtime_error("cannot create " + file.string());
-  return file.string();
+    throw std::runtime_error("cannot create " + utf8(file));
+  return utf8(file);
 }
 
 }  // namespace testsupport

@@ -6,7 +6,8 @@
 namespace testsupport {
 
 // A new, empty directory in the system's temporary folder, removed with all
-// it holds when the object goes. Paths it gives have no trailing separator.
+// it holds when the object goes. Paths it gives have no trailing separator;
+// they and the names it takes are UTF-8.
 class ScratchDir {
  public:
   ScratchDir();

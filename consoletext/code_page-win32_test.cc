@@ -1,0 +1,141 @@
+#include "code_page-win32.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct Case {
+  unsigned code_page;
+  const wchar_t* wide;
+  std::string narrow;
+  bool lost;
+};
+
+struct Converted {
+  std::string text;
+  bool lost;
+};
+
+Converted convert(unsigned code_page, const wchar_t* wide,
+                  Unspellable unspellable, std::size_t max_bytes = SIZE_MAX) {
+  bool lost = false;
+  const std::unique_ptr<char, decltype(&std::free)> text(
+      to_code_page(code_page, wide, unspellable, max_bytes, &lost), &std::free);
+  EXPECT_NE(text, nullptr);
+  return {text ? text.get() : "", lost};
+}
+
+TEST(ToCodePage, SpellsWhatTheCodePageHolds) {
+  const Case cases[] = {
+      {850, L"J\u00fcrgen", "J\x81rgen", false},
+      {1252, L"J\u00fcrgen", "J\xFCrgen", false},
+      {65001, L"J\u00fcrgen", "J\xC3\xBCrgen", false},
+      {1251, L"\u042e\u0440\u0438\u0439", "\xDE\xF0\xE8\xE9", false},
+      {866, L"\u042e\u0440\u0438\u0439", "\x9E\xE0\xA8\xA9", false},
+      {932, L"\u65e5\u672c\u8a9e", "\x93\xFA\x96\x7B\x8C\xEA", false},
+      // A trail byte of a double-byte character can be a backslash.
+      {932, L"\u30bd", "\x83\x5C", false},
+      // A surrogate pair is one character.
+      {65001, L"\U0001F600", "\xF0\x9F\x98\x80", false},
+      // A question mark of the text is no lost character.
+      {1252, L"what?", "what?", false},
+      {850, L"", "", false},
+  };
+  for (const Case& c : cases) {
+    const Converted converted =
+        convert(c.code_page, c.wide, Unspellable::kQuestionMark);
+    EXPECT_EQ(converted.text, c.narrow) << "code page " << c.code_page;
+    EXPECT_EQ(converted.lost, c.lost) << "code page " << c.code_page;
+  }
+}
+
+// Each of these has a best-fit look-alike or a default character in its code
+// page, which must never stand in for it.
+TEST(ToCodePage, NeverSpellsACharacterByALookAlike) {
+  const Case cases[] = {
+      {1252, L"\u0141ukasz", "?ukasz", true},  // not "Lukasz"
+      {932, L"J\u00fcrgen", "J?rgen", true},   // not "Jurgen"
+      {1252, L"a\uff02b", "a?b", true},        // not a real quote
+      {850, L"\u042e\u0440\u0438\u0439", "????", true},
+      {1252, L"\U0001F600", "?", true},  // one character, one mark
+      {65001, L"a\xD800" L"b", "a?b", true},  // an unpaired surrogate
+      {65001, L"a\xDC00", "a?", true},
+  };
+  for (const Case& c : cases) {
+    const Converted marked =
+        convert(c.code_page, c.wide, Unspellable::kQuestionMark);
+    EXPECT_EQ(marked.text, c.narrow) << "code page " << c.code_page;
+    EXPECT_EQ(marked.lost, c.lost) << "code page " << c.code_page;
+
+    std::string kept = c.narrow;
+    std::erase(kept, '?');
+    const Converted left_out =
+        convert(c.code_page, c.wide, Unspellable::kLeftOut);
+    EXPECT_EQ(left_out.text, kept) << "code page " << c.code_page;
+    EXPECT_TRUE(left_out.lost) << "code page " << c.code_page;
+  }
+}
+
+TEST(ToCodePage, CutsOnlyBetweenWholeCharacters) {
+  const struct {
+    unsigned code_page;
+    const wchar_t* wide;
+    Unspellable unspellable;
+    std::size_t max_bytes;
+    std::string narrow;
+  } cases[] = {
+      {850, L"abcdef", Unspellable::kLeftOut, 4, "abcd"},
+      {65001, L"\u65e5\u672c\u8a9e", Unspellable::kLeftOut, 4,
+       "\xE6\x97\xA5"},
+      {65001, L"ab\u65e5", Unspellable::kLeftOut, 4, "ab"},
+      {65001, L"\U0001F600", Unspellable::kLeftOut, 3, ""},
+      {932, L"a\u65e5\u672c", Unspellable::kLeftOut, 4, "a\x93\xFA"},
+      {932, L"\u65e5\u672c\u8a9e", Unspellable::kLeftOut, 4,
+       "\x93\xFA\x96\x7B"},
+      // What is left out takes no room; a mark takes one byte.
+      {850, L"\u042e\u042eabcde", Unspellable::kLeftOut, 4, "abcd"},
+      {850, L"\u042e\u042eabcde", Unspellable::kQuestionMark, 4, "??ab"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(convert(c.code_page, c.wide, c.unspellable, c.max_bytes).text,
+              c.narrow)
+        << "code page " << c.code_page << ", " << c.max_bytes << " bytes";
+  }
+}
+
+TEST(ToCodePage, HandlesTheLongestArgument) {
+  const std::wstring wide(32767, L'\u00fc');
+  const Converted converted =
+      convert(65001, wide.c_str(), Unspellable::kQuestionMark);
+  ASSERT_EQ(converted.text.size(), 2 * wide.size());
+  EXPECT_EQ(converted.text.substr(converted.text.size() - 2), "\xC3\xBC");
+  EXPECT_FALSE(converted.lost);
+}
+
+TEST(FromCodePage, ReadsBackWhatToCodePageWrote) {
+  const Case cases[] = {
+      {932, L"C:\\\u30bd\\", "C:\\\x83\x5C\\", false},
+      {850, L"C:\\J\u00fcrgen", "C:\\J\x81rgen", false},
+      {65001, L"\U0001F600", "\xF0\x9F\x98\x80", false},
+      {1252, L"", "", false},
+  };
+  for (const Case& c : cases) {
+    wchar_t wide[16];
+    ASSERT_TRUE(from_code_page(c.code_page, c.narrow.c_str(), wide, 16));
+    EXPECT_EQ(std::wstring(wide), c.wide) << "code page " << c.code_page;
+  }
+}
+
+TEST(FromCodePage, RefusesABufferTooSmall) {
+  wchar_t wide[4];
+  EXPECT_FALSE(from_code_page(850, "abcd", wide, 4));
+  EXPECT_TRUE(from_code_page(850, "abc", wide, 4));
+  EXPECT_EQ(std::wstring(wide), L"abc");
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+// POSIX hands a program its arguments as bytes, and bytes are what the
+// programs work on: nothing is converted, and every byte is a character.
+
+#include <cstring>
+
+#include "console_text.h"
+
+namespace {
+
+char** arguments = nullptr;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  arguments = argv;
+  return program_main(argc);
+}
+
+char* program_argument(int index, Unspellable /*unspellable*/,
+                       std::size_t max_bytes) {
+  char* text = arguments[index];
+  if (strnlen(text, max_bytes) == max_bytes)
+    text[max_bytes] = '\0';
+  return text;
+}

@@ -1,0 +1,24 @@
+// Windows hands a program its command line in UTF-16. The wide entry point
+// takes it split by the C runtime's usual rules, before any conversion could
+// turn a character into a quote or a blank, and each argument is converted
+// when the program asks for it.
+
+#include "code_page-win32.h"
+#include "console_text.h"
+
+namespace {
+
+wchar_t** arguments = nullptr;
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  arguments = argv;
+  return program_main(argc);
+}
+
+char* program_argument(int index, Unspellable unspellable,
+                       std::size_t max_bytes) {
+  return to_code_page(output_code_page(), arguments[index], unspellable,
+                      max_bytes, nullptr);
+}

@@ -1,0 +1,50 @@
+#ifndef TAILCLIP_RUN_TAILCLIP_H_
+#define TAILCLIP_RUN_TAILCLIP_H_
+
+// Runs the real tailclip as a child process, for tests that check its
+// output byte for byte and its exit status.
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "process.h"
+
+namespace tailclip_test {
+
+using testsupport::exit_status_seen;
+using testsupport::kLineEnd;
+using testsupport::ProgramRun;
+using testsupport::Stdout;
+
+inline ProgramRun tailclip(const std::vector<std::string>& args,
+                           Stdout stdout_to = Stdout::kCaptured) {
+  return testsupport::run_program(TAILCLIP_PATH, args, {}, stdout_to);
+}
+
+inline std::string line(const std::string& text) {
+  return text + kLineEnd;
+}
+
+struct Case {
+  std::vector<std::string> args;
+  std::string output;  // without the line end
+  int status;
+};
+
+// Runs each case and checks its whole output, its exit status and that
+// nothing went to standard error.
+inline void expect_runs(std::span<const Case> cases) {
+  for (const Case& c : cases) {
+    const ProgramRun run = tailclip(c.args);
+    EXPECT_EQ(run.out, line(c.output)) << "text \"" << c.args[0] << "\"";
+    EXPECT_EQ(run.status, exit_status_seen(c.status));
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+}  // namespace tailclip_test
+
+#endif  // TAILCLIP_RUN_TAILCLIP_H_
