@@ -1,11 +1,19 @@
-# Tests of what a release ships: the Windows programs' imports, the manual
-# pages and the packages.
+# Tests of what a release ships: the Windows programs' imports and
+# resources, the manual pages and the packages.
 
 if(WIN32 AND STATIC_LINK)
   add_test(NAME imports_only_system_dlls
     COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
       "-DFILES=$<TARGET_FILE:pathmint>;$<TARGET_FILE:tailclip>"
       -P ${PROJECT_SOURCE_DIR}/cmake/check_imports.cmake)
+endif()
+
+if(WIN32)
+  add_test(NAME programs_carry_version_and_manifest
+    COMMAND ${CMAKE_COMMAND} -DWINDRES=${CMAKE_RC_COMPILER}
+      -DVERSION=${PROJECT_VERSION}
+      "-DFILES=$<TARGET_FILE:pathmint>;$<TARGET_FILE:tailclip>"
+      -P ${PROJECT_SOURCE_DIR}/cmake/check_resources.cmake)
 endif()
 
 find_program(GROFF_PROGRAM groff)
