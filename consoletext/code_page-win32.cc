@@ -44,8 +44,9 @@ int spell(unsigned code_page, const wchar_t* character, int units,
   wchar_t back[CHARACTER_BYTES];
   const int back_units =
       MultiByteToWideChar(code_page, 0, bytes, count, back, CHARACTER_BYTES);
-  const bool same = back_units == units &&
-                    std::wmemcmp(back, character, static_cast<size_t>(units)) == 0;
+  const bool same =
+      back_units == units &&
+      std::wmemcmp(back, character, static_cast<size_t>(units)) == 0;
   return same ? count : 0;
 }
 
@@ -93,8 +94,8 @@ char* to_code_page(unsigned code_page, const wchar_t* wide,
 
 bool from_code_page(unsigned code_page, const char* narrow, wchar_t* wide,
                     std::size_t wide_size) {
-  const int units = MultiByteToWideChar(code_page, 0, narrow, -1, wide,
-                                        static_cast<int>(std::min<std::size_t>(
-                                            wide_size, INT_MAX)));
+  const int units = MultiByteToWideChar(
+      code_page, 0, narrow, -1, wide,
+      static_cast<int>(std::min<std::size_t>(wide_size, INT_MAX)));
   return units > 0;
 }

@@ -62,8 +62,8 @@ TEST(ToCodePage, NeverSpellsACharacterByALookAlike) {
       {932, L"J\u00fcrgen", "J?rgen", true},   // not "Jurgen"
       {1252, L"a\uff02b", "a?b", true},        // not a real quote
       {850, L"\u042e\u0440\u0438\u0439", "????", true},
-      {1252, L"\U0001F600", "?", true},  // one character, one mark
-      {65001, L"a\xD800" L"b", "a?b", true},  // an unpaired surrogate
+      {1252, L"\U0001F600", "?", true},   // one character, one mark
+      {65001, L"a\xD800z", "a?z", true},  // an unpaired surrogate
       {65001, L"a\xDC00", "a?", true},
   };
   for (const Case& c : cases) {
@@ -90,8 +90,7 @@ TEST(ToCodePage, CutsOnlyBetweenWholeCharacters) {
     std::string narrow;
   } cases[] = {
       {850, L"abcdef", Unspellable::kLeftOut, 4, "abcd"},
-      {65001, L"\u65e5\u672c\u8a9e", Unspellable::kLeftOut, 4,
-       "\xE6\x97\xA5"},
+      {65001, L"\u65e5\u672c\u8a9e", Unspellable::kLeftOut, 4, "\xE6\x97\xA5"},
       {65001, L"ab\u65e5", Unspellable::kLeftOut, 4, "ab"},
       {65001, L"\U0001F600", Unspellable::kLeftOut, 3, ""},
       {932, L"a\u65e5\u672c", Unspellable::kLeftOut, 4, "a\x93\xFA"},

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "process-win32.h"
@@ -64,8 +65,20 @@ TEST_F(PathmintOnWindows, DirectoryIsPrintedInTheConsoleCodePage) {
 TEST_F(PathmintOnWindows, WithoutAConsoleTheDirectoryIsInTheAnsiCodePage) {
   ASSERT_EQ(GetACP(), 1252U) << "the tests expect the locale CTest sets";
   const std::string juergen = scratch_.make_dir("J\u00fcrgen");
-  expect_name(pathmint({"TMP=" + juergen}, {"ab"}),
-              dir_ + "\\J\xFCrgen\\ab");
+  expect_name(pathmint({"TMP=" + juergen}, {"ab"}), dir_ + "\\J\xFCrgen\\ab");
+}
+
+bool is_plain_ascii(const std::string& text) {
+  return std::ranges::all_of(
+      text, [](char c) { return c > ' ' && c < '\x7F' && c != '?'; });
+}
+
+// The long form of `path`, empty when nothing is there.
+std::wstring long_path_of(const std::string& path) {
+  wchar_t long_path[MAX_PATH];
+  if (GetLongPathNameW(widen(path).c_str(), long_path, MAX_PATH) == 0)
+    return L"";
+  return long_path;
 }
 
 // Checks a run whose name is a directory other than `dir`, then "\ab" and
@@ -76,15 +89,10 @@ void expect_short_name(const ProgramRun& run, const std::string& dir) {
   EXPECT_EQ(run.err, "");
   const std::size_t end = run.out.rfind("\\ab");
   ASSERT_NE(end, std::string::npos) << run.out;
-  const std::string printed = run.out.substr(0, end + 1);
-  for (const char c : printed) {
-    EXPECT_TRUE(c > ' ' && c < '\x7F' && c != '?') << printed;
-  }
-  wchar_t long_path[MAX_PATH];
-  ASSERT_NE(GetLongPathNameW(widen(printed).c_str(), long_path, MAX_PATH), 0U)
-      << printed << " does not exist";
-  EXPECT_EQ(std::wstring(long_path), widen(dir + "\\")) << printed;
   EXPECT_EQ(run.out.size(), end + 3 + 32 + 2) << run.out;
+  const std::string printed = run.out.substr(0, end + 1);
+  EXPECT_TRUE(is_plain_ascii(printed)) << printed;
+  EXPECT_EQ(long_path_of(printed), widen(dir + "\\")) << printed;
 }
 
 TEST_F(PathmintOnWindows, DirectoryTheCodePageCannotSpellGoesByItsShortName) {
@@ -115,8 +123,8 @@ TEST_F(PathmintOnWindows, UnspellableMissingDirectoryIsPassedOverSilently) {
   // one has no short name, and is never probed.
   expect_name(pathmint({"TMP=" + dir_ + "\\\u041d\u0435\u0442\\"}, {"ab"}),
               "ab");
-  expect_name(pathmint({"TMP=" + dir_ + "\\\u041d\u0435\u0442",
-                        "TEMP=" + dir_}, {"ab"}),
+  expect_name(pathmint({"TMP=" + dir_ + "\\\u041d\u0435\u0442", "TEMP=" + dir_},
+                       {"ab"}),
               "ab");
 }
 
@@ -144,8 +152,7 @@ TEST_F(PathmintOnWindows, PrefixKeepsWholeCharactersOfTheCodePage) {
   };
   for (const auto& c : cases) {
     const ChildConsole console(c.code_page);
-    expect_name(pathmint({"TMP=" + dir_}, {c.prefix}),
-                dir_ + "\\" + c.printed);
+    expect_name(pathmint({"TMP=" + dir_}, {c.prefix}), dir_ + "\\" + c.printed);
   }
 }
 

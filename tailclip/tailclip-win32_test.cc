@@ -20,7 +20,8 @@ TEST(TailclipOnWindows, TextIsTakenInTheConsoleCodePage) {
   } cases[] = {
       {850, {{"J\u00fcrgen  ", "x"}, "J\x81rgen trimmed len= 6", 6}},
       // Lengths count bytes: two for each "é" in UTF-8.
-      {65001, {{"caf\u00e9\u00e9", "x"}, "caf\xC3\xA9\xC3\xA9 no-trim len= 7", 7}},
+      {65001,
+       {{"caf\u00e9\u00e9", "x"}, "caf\xC3\xA9\xC3\xA9 no-trim len= 7", 7}},
       {932, {{"\u65e5\u672c  ", "x"}, "\x93\xFA\x96\x7B trimmed len= 4", 4}},
   };
   for (const auto& c : cases) {

@@ -70,7 +70,7 @@ struct Pipe {
 Pipe child_output_pipe() {
   SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
   Pipe pipe;
-  if (!CreatePipe(&pipe.read, &pipe.write, &inheritable, 0))
+  if (CreatePipe(&pipe.read, &pipe.write, &inheritable, 0) == FALSE)
     fail("CreatePipe");
   SetHandleInformation(pipe.read, HANDLE_FLAG_INHERIT, 0);
   return pipe;
@@ -80,7 +80,7 @@ std::string read_all(HANDLE handle) {
   std::string text;
   char buffer[65536];
   DWORD n;
-  while (ReadFile(handle, buffer, sizeof buffer, &n, nullptr) && n > 0)
+  while (ReadFile(handle, buffer, sizeof buffer, &n, nullptr) != FALSE && n > 0)
     text.append(buffer, n);
   CloseHandle(handle);
   return text;
@@ -131,9 +131,9 @@ ProgramRun run_program(const std::string& program,
   startup.hStdError = err.write;
   const DWORD console = child_code_page != 0 ? 0 : DETACHED_PROCESS;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(wide_program.c_str(), command_line.data(), nullptr,
-                      nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT | console,
-                      block.data(), nullptr, &startup, &process))
+  if (CreateProcessW(wide_program.c_str(), command_line.data(), nullptr,
+                     nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT | console,
+                     block.data(), nullptr, &startup, &process) == FALSE)
     fail("CreateProcess " + program);
   if (out.write != nullptr)
     CloseHandle(out.write);
@@ -160,8 +160,9 @@ std::int64_t exit_status_seen(int main_result) {
 
 void set_own_env(const char* name, const char* value) {
   const std::wstring wide_value = value != nullptr ? widen(value) : L"";
-  if (!SetEnvironmentVariableW(widen(name).c_str(),
-                               value != nullptr ? wide_value.c_str() : nullptr))
+  if (SetEnvironmentVariableW(widen(name).c_str(), value != nullptr
+                                                       ? wide_value.c_str()
+                                                       : nullptr) == FALSE)
     fail(name);
 }
 
@@ -172,18 +173,18 @@ void set_own_env(const char* name, const char* value) {
 ChildConsole::ChildConsole(unsigned code_page)
     : previous_child_code_page_(child_code_page),
       console_code_page_(GetConsoleOutputCP()) {
-  if (!SetConsoleOutputCP(code_page)) {
+  if (SetConsoleOutputCP(code_page) == FALSE) {
     const HANDLE handles[] = {GetStdHandle(STD_INPUT_HANDLE),
                               GetStdHandle(STD_OUTPUT_HANDLE),
                               GetStdHandle(STD_ERROR_HANDLE)};
     FreeConsole();
-    if (!AllocConsole())
+    if (AllocConsole() == FALSE)
       fail("AllocConsole");
     SetStdHandle(STD_INPUT_HANDLE, handles[0]);
     SetStdHandle(STD_OUTPUT_HANDLE, handles[1]);
     SetStdHandle(STD_ERROR_HANDLE, handles[2]);
     console_code_page_ = GetConsoleOutputCP();
-    if (!SetConsoleOutputCP(code_page))
+    if (SetConsoleOutputCP(code_page) == FALSE)
       fail("SetConsoleOutputCP " + std::to_string(code_page));
   }
   child_code_page = code_page;
