@@ -15,7 +15,7 @@ endif()
 
 # Windows tests run under Wine. One persistent wineserver, with Wine's
 # helper processes started once, spares every test their start and stop.
-if(CMAKE_CROSSCOMPILING_EMULATOR)
+if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(WINESERVER_PROGRAM NAMES wineserver wineserver64 REQUIRED)
   add_test(NAME wineserver_start COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-start
     ${WINESERVER_PROGRAM} ${CMAKE_CROSSCOMPILING_EMULATOR})
@@ -27,7 +27,7 @@ endif()
 # A GoogleTest executable as one test, run under the emulator if there is one.
 function(add_gtest_executable target)
   add_test(NAME ${target} COMMAND ${target})
-  if(CMAKE_CROSSCOMPILING_EMULATOR)
+  if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
     set_tests_properties(${target} PROPERTIES
       FIXTURES_REQUIRED wine ENVIRONMENT WINEDEBUG=-all)
   endif()
