@@ -6,10 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <system_error>
+
+#include "host_command.h"
 
 namespace testsupport {
 
@@ -97,11 +100,21 @@ void drain(int out_fd, int err_fd, ProgramRun& run) {
 
 }  // namespace
 
-ProgramRun run_program(const std::string& program,
-                       const std::vector<std::string>& args,
+std::vector<std::string> program_command(const std::string& program,
+                                         const std::vector<std::string>& args) {
+#ifdef PROGRAM_EMULATOR
+  std::vector<std::string> command{PROGRAM_EMULATOR};
+#else
+  std::vector<std::string> command;
+#endif
+  command.push_back(program);
+  command.insert(command.end(), args.begin(), args.end());
+  return command;
+}
+
+ProgramRun run_command(const std::vector<std::string>& command,
                        const std::vector<std::string>& env, Stdout stdout_to) {
-  std::vector<std::string> argv_strings{program};
-  argv_strings.insert(argv_strings.end(), args.begin(), args.end());
+  std::vector<std::string> argv_strings = command;
   std::vector<std::string> env_strings = env;
   std::vector<char*> argv = c_strings(argv_strings);
   std::vector<char*> envp = c_strings(env_strings);
@@ -150,6 +163,17 @@ ProgramRun run_program(const std::string& program,
   run.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status)
                                       : -WTERMSIG(wait_status);
   return run;
+}
+
+ProgramRun run_program(const std::string& program,
+                       const std::vector<std::string>& args,
+                       const std::vector<std::string>& env, Stdout stdout_to) {
+  std::vector<std::string> env_in_order = env;
+#ifdef EMULATOR_REVERSES_ENVIRONMENT
+  // so that the program sees the variables in the order the test gave
+  std::reverse(env_in_order.begin(), env_in_order.end());
+#endif
+  return run_command(program_command(program, args), env_in_order, stdout_to);
 }
 
 std::int64_t exit_status_seen(int main_result) {
