@@ -2,11 +2,9 @@
 # a .deb (cpack -G DEB) on Debian, a zip (cpack -G ZIP) for Windows.
 
 if(WIN32)
-  install(FILES README.md DESTINATION .)
+  install(FILES README.md LICENSE DESTINATION .)
 else()
-  install(FILES man/pathmint.1 man/tailclip.1
-    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  include(cmake/DebianDocuments.cmake)
 endif()
 
 set(PACKAGE_MAINTAINER

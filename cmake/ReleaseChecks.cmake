@@ -19,13 +19,17 @@ endif()
 # The packages hold the programs and their documents.
 if(WIN32)
   set(PACKAGE_GENERATOR ZIP)
-  set(PACKAGE_EXPECTED bin/pathmint.exe bin/tailclip.exe README.md)
+  set(PACKAGE_PROGRAMS bin/pathmint.exe bin/tailclip.exe)
+  set(PACKAGE_EXPECTED ${PACKAGE_PROGRAMS} README.md LICENSE)
 else()
   find_program(DPKG_DEB_PROGRAM dpkg-deb)
   if(DPKG_DEB_PROGRAM)
     set(PACKAGE_GENERATOR DEB)
-    set(PACKAGE_EXPECTED ./usr/bin/pathmint ./usr/bin/tailclip
-      ./usr/share/man/man1/pathmint.1 ./usr/share/man/man1/tailclip.1)
+    set(docs ./usr/share/doc/${PROJECT_NAME})
+    set(PACKAGE_PROGRAMS ./usr/bin/pathmint ./usr/bin/tailclip)
+    set(PACKAGE_EXPECTED ${PACKAGE_PROGRAMS}
+      ./usr/share/man/man1/pathmint.1.gz ./usr/share/man/man1/tailclip.1.gz
+      ${docs}/copyright ${docs}/changelog.gz)
   endif()
 endif()
 if(PACKAGE_GENERATOR)
