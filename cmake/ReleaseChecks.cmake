@@ -16,7 +16,7 @@ if(NOT WIN32 AND GROFF_PROGRAM)
       -P ${PROJECT_SOURCE_DIR}/cmake/check_man_pages.cmake)
 endif()
 
-# The packages hold the programs and their documents.
+# The packages hold the stripped programs and their documents.
 if(WIN32)
   set(PACKAGE_GENERATOR ZIP)
   set(PACKAGE_PROGRAMS bin/pathmint.exe bin/tailclip.exe)
@@ -37,5 +37,6 @@ if(PACKAGE_GENERATOR)
     COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND}
       -DGENERATOR=${PACKAGE_GENERATOR} -DBUILD_DIR=${PROJECT_BINARY_DIR}
       "-DEXPECTED=${PACKAGE_EXPECTED}"
+      -DOBJDUMP=${CMAKE_OBJDUMP} "-DSTRIPPED=${PACKAGE_PROGRAMS}"
       -P ${PROJECT_SOURCE_DIR}/cmake/check_package.cmake)
 endif()
