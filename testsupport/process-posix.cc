@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -168,12 +167,13 @@ ProgramRun run_command(const std::vector<std::string>& command,
 ProgramRun run_program(const std::string& program,
                        const std::vector<std::string>& args,
                        const std::vector<std::string>& env, Stdout stdout_to) {
-  std::vector<std::string> env_in_order = env;
 #ifdef EMULATOR_REVERSES_ENVIRONMENT
-  // so that the program sees the variables in the order the test gave
-  std::reverse(env_in_order.begin(), env_in_order.end());
+  // The emulator reverses it again, so the program sees the test's order.
+  const std::vector<std::string> handed_over(env.rbegin(), env.rend());
+#else
+  const std::vector<std::string>& handed_over = env;
 #endif
-  return run_command(program_command(program, args), env_in_order, stdout_to);
+  return run_command(program_command(program, args), handed_over, stdout_to);
 }
 
 std::int64_t exit_status_seen(int main_result) {
