@@ -1,11 +1,18 @@
-# Tests of what a release ships: the Windows programs' imports, the manual
-# pages and the packages.
+# Tests of what a release ships: the Windows programs' imports, the ELF
+# programs' static link, the manual pages and the packages.
 
 if(WIN32 AND STATIC_LINK)
   add_test(NAME imports_only_system_dlls
     COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
       "-DFILES=$<TARGET_FILE:pathmint>;$<TARGET_FILE:tailclip>"
       -P ${PROJECT_SOURCE_DIR}/cmake/check_imports.cmake)
+endif()
+
+if(NOT WIN32 AND NOT APPLE AND STATIC_LINK)
+  add_test(NAME programs_are_static
+    COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
+      "-DFILES=$<TARGET_FILE:pathmint>;$<TARGET_FILE:tailclip>"
+      -P ${PROJECT_SOURCE_DIR}/cmake/check_static.cmake)
 endif()
 
 find_program(GROFF_PROGRAM groff)
