@@ -31,14 +31,19 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The package is for the architecture the build is for, which Debian
-# names from the target's GNU triplet (aarch64-linux-gnu: arm64); CPack
-# would name the machine's.
+# names from the compiler's target triplet (aarch64-linux-gnu: arm64;
+# i386-linux-gnu for -m32); CPack would name the machine's.
 find_program(DPKG_ARCHITECTURE_PROGRAM dpkg-architecture)
-if(DPKG_ARCHITECTURE_PROGRAM AND CMAKE_LIBRARY_ARCHITECTURE)
-  execute_process(COMMAND ${DPKG_ARCHITECTURE_PROGRAM}
-      -t ${CMAKE_LIBRARY_ARCHITECTURE} -q DEB_HOST_ARCH
-    OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
-    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(DPKG_ARCHITECTURE_PROGRAM)
+  separate_arguments(cxx_flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${cxx_flags} -print-multiarch
+    OUTPUT_VARIABLE triplet OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(triplet)
+    execute_process(COMMAND ${DPKG_ARCHITECTURE_PROGRAM}
+        -t ${triplet} -q DEB_HOST_ARCH
+      OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
+      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
 endif()
 # Static programs depend on nothing; dynamic ones on what they link, which
 # dpkg-shlibdeps can tell only of the machine's own architecture.
