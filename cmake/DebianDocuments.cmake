@@ -48,7 +48,7 @@ License: Expat
 
 install(FILES README.md ${documents}/copyright ${documents}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
-if(STATIC_LINK)
+if(STATIC_LINK AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
   install(FILES packaging/lintian-overrides
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
     RENAME ${PROJECT_NAME})
