@@ -1,7 +1,8 @@
 # Compiler and linker settings for the whole project, and `program_code`,
 # which marks a target as part of a shipped program.
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion)
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion
+  -Wformat -Werror=format-security)
 
 # Fuzzing instruments all code for coverage and the sanitizers; the fuzz
 # targets themselves link libFuzzer's driver.
@@ -15,40 +16,80 @@ if(FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Hardening of the ELF builds: position-independent code, stack
-# protection, checked libc calls where the compiler optimises, and a
-# read-only relocation table bound at start. The programs' link mode, PIE
-# among them, is set by `program_code` below.
+# Hardening of the ELF builds, as Debian builds its packages:
+# position-independent code, stack protection and probing, checked libc
+# calls where the compiler optimises, control-flow protection where the
+# target has it, and a read-only relocation table bound at start where the
+# linker takes -z. The programs' link mode, PIE among them, is set by
+# `program_code` below. 32-bit glibc gets 64-bit file offsets and clock.
+include(CheckCXXSourceCompiles)
+
+# Sets `var` when a program builds with the COMPILE and LINK flags given
+# and neither the compiler driver nor the linker says a word of warning:
+# some drivers only warn about a flag they ignore, and CMake's own flag
+# checks let that pass.
+function(check_flags_quietly var)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "COMPILE;LINK")
+  string(JOIN " " CMAKE_REQUIRED_FLAGS ${arg_COMPILE})
+  set(CMAKE_REQUIRED_LINK_OPTIONS ${arg_LINK})
+  check_cxx_source_compiles("int main() { return 0; }" ${var}
+    FAIL_REGEX "[Ww]arning:")
+endfunction()
+
 if(NOT WIN32)
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  add_compile_definitions(_FILE_OFFSET_BITS=64 _TIME_BITS=64)
   add_compile_options(-fstack-protector-strong
     $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE$<SEMICOLON>-D_FORTIFY_SOURCE=2>)
-  add_link_options(LINKER:-z,relro LINKER:-z,now)
+  foreach(flag -fstack-clash-protection -fcf-protection
+      -mbranch-protection=standard)
+    string(MAKE_C_IDENTIFIER "HAVE${flag}" have)
+    check_flags_quietly(${have} COMPILE ${flag})
+    if(${have})
+      add_compile_options(${flag})
+    endif()
+  endforeach()
+  check_flags_quietly(HAVE_RELRO_NOW LINK LINKER:-z,relro LINKER:-z,now)
+  if(HAVE_RELRO_NOW)
+    add_link_options(LINKER:-z,relro LINKER:-z,now)
+  endif()
 endif()
 
 # Each run of a program is a short process, so start-up is most of its
 # cost: a static executable skips the dynamic loader and the C++ runtime's
 # shared library. A position-independent static executable (static-pie)
-# keeps address randomisation, where the toolchain can make one.
-option(STATIC_LINK "Link the programs statically, C++ runtime included" ON)
+# keeps address randomisation, where the toolchain can make one. Apple
+# ships no static C library, so there the programs link dynamically.
+if(APPLE)
+  set(STATIC_LINK_DEFAULT OFF)
+else()
+  set(STATIC_LINK_DEFAULT ON)
+endif()
+option(STATIC_LINK "Link the programs statically, C++ runtime included"
+  ${STATIC_LINK_DEFAULT})
 set(PROGRAM_LINK_OPTIONS "")
-if(NOT STATIC_LINK AND NOT WIN32)
-  set(PROGRAM_LINK_OPTIONS -pie)
-elseif(STATIC_LINK AND WIN32)
+if(WIN32)
   # Under Wine the tests would not find the MinGW runtime DLLs either, so
   # every executable is static there.
-  add_link_options(-static)
+  if(STATIC_LINK)
+    add_link_options(-static)
+  endif()
 elseif(STATIC_LINK)
-  include(CheckCXXSourceCompiles)
-  set(CMAKE_REQUIRED_FLAGS -fPIE)
-  set(CMAKE_REQUIRED_LINK_OPTIONS -static-pie)
-  check_cxx_source_compiles("int main() { return 0; }" HAVE_STATIC_PIE)
-  unset(CMAKE_REQUIRED_FLAGS)
-  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  check_flags_quietly(HAVE_STATIC_PIE COMPILE -fPIE LINK -static-pie)
   if(HAVE_STATIC_PIE)
     set(PROGRAM_LINK_OPTIONS -static-pie)
   else()
+    check_flags_quietly(HAVE_STATIC LINK -static)
+    if(NOT HAVE_STATIC)
+      message(FATAL_ERROR
+        "This toolchain links no static executable: -DSTATIC_LINK=OFF")
+    endif()
     set(PROGRAM_LINK_OPTIONS -static)
+  endif()
+else()
+  check_flags_quietly(HAVE_PIE COMPILE -fPIE LINK -pie)
+  if(HAVE_PIE)
+    set(PROGRAM_LINK_OPTIONS -pie)
   endif()
 endif()
 

@@ -2,11 +2,9 @@
 # a .deb (cpack -G DEB) on Debian, a zip (cpack -G ZIP) for Windows.
 
 if(WIN32)
-  install(FILES README.md DESTINATION .)
+  install(FILES README.md LICENSE DESTINATION .)
 else()
-  install(FILES man/pathmint.1 man/tailclip.1
-    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  include(cmake/DebianDocuments.cmake)
 endif()
 
 set(PACKAGE_MAINTAINER
@@ -32,8 +30,24 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Static programs depend on nothing; dynamic ones on what they link.
-if(NOT STATIC_LINK)
+# The package is for the architecture the build is for, which Debian
+# names from the compiler's target triplet (aarch64-linux-gnu: arm64;
+# i386-linux-gnu for -m32); CPack would name the machine's.
+find_program(DPKG_ARCHITECTURE_PROGRAM dpkg-architecture)
+if(DPKG_ARCHITECTURE_PROGRAM)
+  separate_arguments(cxx_flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${cxx_flags} -print-multiarch
+    OUTPUT_VARIABLE triplet OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(triplet)
+    execute_process(COMMAND ${DPKG_ARCHITECTURE_PROGRAM}
+        -t ${triplet} -q DEB_HOST_ARCH
+      OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
+      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+endif()
+# Static programs depend on nothing; dynamic ones on what they link, which
+# dpkg-shlibdeps can tell only of the machine's own architecture.
+if(NOT STATIC_LINK AND NOT CMAKE_CROSSCOMPILING)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 

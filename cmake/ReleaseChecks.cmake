@@ -1,5 +1,6 @@
 # Tests of what a release ships: the Windows programs' imports and
-# resources, the manual pages and the packages.
+# resources, the ELF programs' static link, the manual pages and the
+# packages.
 
 if(WIN32 AND STATIC_LINK)
   add_test(NAME imports_only_system_dlls
@@ -16,6 +17,13 @@ if(WIN32)
       -P ${PROJECT_SOURCE_DIR}/cmake/check_resources.cmake)
 endif()
 
+if(NOT WIN32 AND NOT APPLE AND STATIC_LINK)
+  add_test(NAME programs_are_static
+    COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
+      "-DFILES=$<TARGET_FILE:pathmint>;$<TARGET_FILE:tailclip>"
+      -P ${PROJECT_SOURCE_DIR}/cmake/check_static.cmake)
+endif()
+
 find_program(GROFF_PROGRAM groff)
 if(NOT WIN32 AND GROFF_PROGRAM)
   add_test(NAME man_pages_render_without_warnings
@@ -24,16 +32,20 @@ if(NOT WIN32 AND GROFF_PROGRAM)
       -P ${PROJECT_SOURCE_DIR}/cmake/check_man_pages.cmake)
 endif()
 
-# The packages hold the programs and their documents.
+# The packages hold the stripped programs and their documents.
 if(WIN32)
   set(PACKAGE_GENERATOR ZIP)
-  set(PACKAGE_EXPECTED bin/pathmint.exe bin/tailclip.exe README.md)
+  set(PACKAGE_PROGRAMS bin/pathmint.exe bin/tailclip.exe)
+  set(PACKAGE_EXPECTED ${PACKAGE_PROGRAMS} README.md LICENSE)
 else()
   find_program(DPKG_DEB_PROGRAM dpkg-deb)
   if(DPKG_DEB_PROGRAM)
     set(PACKAGE_GENERATOR DEB)
-    set(PACKAGE_EXPECTED ./usr/bin/pathmint ./usr/bin/tailclip
-      ./usr/share/man/man1/pathmint.1 ./usr/share/man/man1/tailclip.1)
+    set(docs ./usr/share/doc/${PROJECT_NAME})
+    set(PACKAGE_PROGRAMS ./usr/bin/pathmint ./usr/bin/tailclip)
+    set(PACKAGE_EXPECTED ${PACKAGE_PROGRAMS}
+      ./usr/share/man/man1/pathmint.1.gz ./usr/share/man/man1/tailclip.1.gz
+      ${docs}/copyright ${docs}/changelog.gz)
   endif()
 endif()
 if(PACKAGE_GENERATOR)
@@ -41,5 +53,6 @@ if(PACKAGE_GENERATOR)
     COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND}
       -DGENERATOR=${PACKAGE_GENERATOR} -DBUILD_DIR=${PROJECT_BINARY_DIR}
       "-DEXPECTED=${PACKAGE_EXPECTED}"
+      -DOBJDUMP=${CMAKE_OBJDUMP} "-DSTRIPPED=${PACKAGE_PROGRAMS}"
       -P ${PROJECT_SOURCE_DIR}/cmake/check_package.cmake)
 endif()

@@ -1,16 +1,24 @@
 # GoogleTest, and how test executables become CTest tests.
 
-# The system's GoogleTest serves native builds; a cross build compiles it
-# from the sources Debian ships, since no target libraries exist for it.
-find_package(GTest QUIET)
+# GoogleTest is compiled from the sources Debian ships, with this build's
+# compiler, C++ library and flags: the system's library is built for one
+# C++ library (libstdc++) and one architecture, and would not link into a
+# clang build with libc++ or a cross build. Without the sources, the
+# system's library serves.
 set(GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
-if(NOT GTest_FOUND AND EXISTS ${GOOGLETEST_SOURCE_DIR}/CMakeLists.txt)
+if(EXISTS ${GOOGLETEST_SOURCE_DIR}/CMakeLists.txt)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(${GOOGLETEST_SOURCE_DIR} googletest EXCLUDE_FROM_ALL SYSTEM)
-elseif(NOT GTest_FOUND)
-  message(STATUS "GoogleTest not found: the tests are not built")
-  set(BUILD_TESTING OFF)
-  return()
+  # Its warnings are not this project's to fix.
+  target_compile_options(gtest PRIVATE -w)
+  target_compile_options(gtest_main PRIVATE -w)
+else()
+  find_package(GTest QUIET)
+  if(NOT GTest_FOUND)
+    message(STATUS "GoogleTest not found: the tests are not built")
+    set(BUILD_TESTING OFF)
+    return()
+  endif()
 endif()
 
 # Windows tests run under Wine. One persistent wineserver, with Wine's
@@ -19,7 +27,7 @@ endif()
 # one (ANSI 1252, console 850), made in the build tree so that nothing
 # outside it changes. Its code pages spell "ü" but not Cyrillic, so both
 # kinds of text occur.
-if(CMAKE_CROSSCOMPILING_EMULATOR)
+if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(WINESERVER_PROGRAM NAMES wineserver wineserver64 REQUIRED)
   set(TEST_LOCALES ${PROJECT_BINARY_DIR}/locales)
   add_test(NAME wineserver_start COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-start
@@ -32,7 +40,7 @@ endif()
 # A GoogleTest executable as one test, run under the emulator if there is one.
 function(add_gtest_executable target)
   add_test(NAME ${target} COMMAND ${target})
-  if(CMAKE_CROSSCOMPILING_EMULATOR)
+  if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
     set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine
       ENVIRONMENT "WINEDEBUG=-all;LC_ALL=de_DE.UTF-8;LOCPATH=${TEST_LOCALES}")
   endif()

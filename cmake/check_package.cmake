@@ -1,8 +1,10 @@
 # Makes a package of the build in BUILD_DIR with CPack's GENERATOR (DEB or
 # ZIP) in a scratch folder, and fails unless it holds each of EXPECTED
-# (paths inside the package). Run as
+# (paths inside the package) and each of STRIPPED, those without symbols
+# or debug information as OBJDUMP reads them. Run as
 #   cmake -DCPACK=<cpack> -DGENERATOR=DEB -DBUILD_DIR=<dir>
-#         "-DEXPECTED=<path;path>" -P check_package.cmake
+#         "-DEXPECTED=<path;path>" -DOBJDUMP=<objdump> "-DSTRIPPED=<path;path>"
+#         -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(out ${BUILD_DIR}/package-check-${GENERATOR})
@@ -40,5 +42,24 @@ foreach(path IN LISTS EXPECTED)
     message(FATAL_ERROR "${package} lacks ${path}; it holds:\n${listing}")
   endif()
 endforeach()
-message(STATUS "${package} holds ${EXPECTED}")
+set(contents ${out}/contents)
+file(MAKE_DIRECTORY ${contents})
+if(GENERATOR STREQUAL "DEB")
+  execute_process(COMMAND dpkg-deb -x ${package} ${contents})
+else()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${package}
+    WORKING_DIRECTORY ${contents})
+endif()
+foreach(path IN LISTS STRIPPED)
+  file(GLOB program ${contents}/${path} ${contents}/*/${path})
+  execute_process(COMMAND ${OBJDUMP} --syms --section-headers ${program}
+    OUTPUT_VARIABLE headers RESULT_VARIABLE result)
+  string(REGEX REPLACE ".*SYMBOL TABLE:" "" symbols "${headers}")
+  string(STRIP "${symbols}" symbols)
+  if(NOT result EQUAL 0 OR headers MATCHES "[ \t]\.debug"
+     OR NOT symbols MATCHES "^(no symbols)?$")
+    message(FATAL_ERROR "${package}: ${path} is not stripped:\n${headers}")
+  endif()
+endforeach()
+message(STATUS "${package} holds ${EXPECTED}; ${STRIPPED} stripped")
 file(REMOVE_RECURSE ${out})

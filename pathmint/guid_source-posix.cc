@@ -6,16 +6,17 @@
 
 #include "platform.h"
 
+// getentropy is in <unistd.h> by POSIX, in <sys/random.h> on macOS; the
+// build defines HAVE_GETENTROPY where either declares it.
 #if __has_include(<sys/random.h>)
 #include <sys/random.h>
-#define HAVE_GETRANDOM 1
 #endif
 
 namespace {
 
 constexpr std::size_t GUID_BYTES = 16;
 
-// Fills `bytes` from /dev/urandom; for systems without getrandom.
+// Fills `bytes` from /dev/urandom; for systems without getentropy.
 bool read_urandom(unsigned char (&bytes)[GUID_BYTES]) {
   const int fd = open("/dev/urandom", O_RDONLY | O_CLOEXEC);
   if (fd < 0)
@@ -32,19 +33,14 @@ bool read_urandom(unsigned char (&bytes)[GUID_BYTES]) {
   return filled == GUID_BYTES;
 }
 
+// getentropy fills up to 256 bytes at once, or fails as a whole.
 bool random_bytes(unsigned char (&bytes)[GUID_BYTES]) {
-#ifdef HAVE_GETRANDOM
-  std::size_t filled = 0;
-  while (filled < GUID_BYTES) {
-    const ssize_t n = getrandom(bytes + filled, GUID_BYTES - filled, 0);
-    if (n > 0)
-      filled += static_cast<std::size_t>(n);
-    else if (errno == ENOSYS)
-      return read_urandom(bytes);  // a kernel older than the C library
-    else if (errno != EINTR)
-      return false;
-  }
-  return true;
+#ifdef HAVE_GETENTROPY
+  static_assert(GUID_BYTES <= 256);
+  if (getentropy(bytes, GUID_BYTES) == 0)
+    return true;
+  // A kernel older than the C library has no call behind it.
+  return errno == ENOSYS && read_urandom(bytes);
 #else
   return read_urandom(bytes);
 #endif

@@ -7,30 +7,31 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
+#include "host_command.h"
 
 namespace {
 
+using testsupport::program_command;
 using testsupport::ProgramRun;
-using testsupport::run_program;
+using testsupport::run_command;
 
 const char kStrace[] = "/usr/bin/strace";
 
 ProgramRun pathmint_with_getrandom_failing(const char* error) {
-  return run_program(
-      kStrace,
-      {"-qq", "-o", "/dev/null", "-e", "trace=getrandom", "-e",
-       std::string("inject=getrandom:error=") + error, PATHMINT_PATH, "ab"},
-      // LeakSanitizer, in a sanitizer build, cannot work under a tracer
-      // and would fail the run.
-      {"ASAN_OPTIONS=detect_leaks=0"});
+  std::vector<std::string> command = program_command(PATHMINT_PATH, {"ab"});
+  command.insert(command.begin(),
+                 {kStrace, "-qq", "-o", "/dev/null", "-e", "trace=getrandom",
+                  "-e", std::string("inject=getrandom:error=") + error});
+  // LeakSanitizer, in a sanitizer build, cannot work under a tracer and
+  // would fail the run.
+  return run_command(command, {"ASAN_OPTIONS=detect_leaks=0"});
 }
 
 class GuidSource : public testing::Test {
  protected:
   void SetUp() override {
     const ProgramRun probe =
-        run_program(kStrace, {"-qq", "-o", "/dev/null", "/bin/true"});
+        run_command({kStrace, "-qq", "-o", "/dev/null", "/bin/true"});
     if (probe.status != 0)
       GTEST_SKIP() << kStrace << " cannot trace here";
   }

@@ -22,7 +22,8 @@ std::string stripped(const std::string& text, const std::string& set) {
   storage.insert(storage.end(), guard.begin(), guard.end());
   char* result = strip_tail(storage.data(), set.c_str());
   EXPECT_EQ(result, storage.data());
-  EXPECT_EQ(std::string(storage.end() - guard.size(), storage.end()), guard);
+  EXPECT_EQ(std::string(&storage[storage.size() - guard.size()], guard.size()),
+            guard);
   return result;
 }
 

@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <system_error>
+
+#include "host_command.h"
 
 namespace testsupport {
 
@@ -21,6 +24,37 @@ namespace {
 [[noreturn]] void fail(const char* what) {
   throw std::system_error(errno, std::generic_category(), what);
 }
+
+// A pipe whose ends are closed in every child that does not take them as
+// one of its standard streams.
+void make_pipe(int (&fds)[2]) {
+  if (pipe(fds) != 0)
+    fail("pipe");
+  for (int fd : fds) {
+    if (fcntl(fd, F_SETFD, FD_CLOEXEC) != 0)
+      fail("fcntl");
+  }
+}
+
+// Ignores SIGPIPE for as long as it lives. A child inherits an ignored
+// signal, so a child started meanwhile gets a failing write, not the
+// signal, from a pipe without a reader.
+class SigpipeIgnored {
+ public:
+  SigpipeIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    if (sigaction(SIGPIPE, &ignore, &saved_) != 0)
+      fail("sigaction");
+  }
+  ~SigpipeIgnored() { sigaction(SIGPIPE, &saved_, nullptr); }
+  SigpipeIgnored(const SigpipeIgnored&) = delete;
+  SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
+
+ private:
+  struct sigaction saved_ {};
+};
 
 std::vector<char*> c_strings(std::vector<std::string>& strings) {
   std::vector<char*> pointers;
@@ -65,52 +99,62 @@ void drain(int out_fd, int err_fd, ProgramRun& run) {
 
 }  // namespace
 
-ProgramRun run_program(const std::string& program,
-                       const std::vector<std::string>& args,
+std::vector<std::string> program_command(const std::string& program,
+                                         const std::vector<std::string>& args) {
+#ifdef PROGRAM_EMULATOR
+  std::vector<std::string> command{PROGRAM_EMULATOR};
+#else
+  std::vector<std::string> command;
+#endif
+  command.push_back(program);
+  command.insert(command.end(), args.begin(), args.end());
+  return command;
+}
+
+ProgramRun run_command(const std::vector<std::string>& command,
                        const std::vector<std::string>& env, Stdout stdout_to) {
-  std::vector<std::string> argv_strings{program};
-  argv_strings.insert(argv_strings.end(), args.begin(), args.end());
+  std::vector<std::string> argv_strings = command;
   std::vector<std::string> env_strings = env;
   std::vector<char*> argv = c_strings(argv_strings);
   std::vector<char*> envp = c_strings(env_strings);
 
   int out_pipe[2] = {-1, -1};
   int err_pipe[2];
-  if (pipe2(err_pipe, O_CLOEXEC) != 0)
-    fail("pipe2");
-  if (stdout_to == Stdout::kCaptured && pipe2(out_pipe, O_CLOEXEC) != 0)
-    fail("pipe2");
+  make_pipe(err_pipe);
+  if (stdout_to != Stdout::kClosed)
+    make_pipe(out_pipe);
+  if (stdout_to == Stdout::kWriteFails) {
+    close(out_pipe[0]);
+    out_pipe[0] = -1;
+  }
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  switch (stdout_to) {
-    case Stdout::kCaptured:
-      posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
-      break;
-    case Stdout::kClosed:
-      posix_spawn_file_actions_addclose(&actions, 1);
-      break;
-    case Stdout::kWriteFails:
-      posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
-      break;
-  }
+  if (stdout_to == Stdout::kClosed)
+    posix_spawn_file_actions_addclose(&actions, 1);
+  else
+    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
 
-  pid_t pid;
-  int spawn_error = posix_spawn(&pid, program.c_str(), &actions, nullptr,
-                                argv.data(), envp.data());
+  pid_t pid = 0;
+  int spawn_error = 0;
+  {
+    const SigpipeIgnored for_the_child;
+    spawn_error =
+        posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  }
   posix_spawn_file_actions_destroy(&actions);
   if (out_pipe[1] >= 0)
     close(out_pipe[1]);
   close(err_pipe[1]);
   if (spawn_error != 0) {
     errno = spawn_error;
-    fail(program.c_str());
+    fail(argv[0]);
   }
 
   ProgramRun run;
   drain(out_pipe[0], err_pipe[0], run);
-  int wait_status;
+  int wait_status = 0;
   while (waitpid(pid, &wait_status, 0) < 0) {
     if (errno != EINTR)
       fail("waitpid");
@@ -118,6 +162,18 @@ ProgramRun run_program(const std::string& program,
   run.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status)
                                       : -WTERMSIG(wait_status);
   return run;
+}
+
+ProgramRun run_program(const std::string& program,
+                       const std::vector<std::string>& args,
+                       const std::vector<std::string>& env, Stdout stdout_to) {
+#ifdef EMULATOR_REVERSES_ENVIRONMENT
+  // The emulator reverses it again, so the program sees the test's order.
+  const std::vector<std::string> handed_over(env.rbegin(), env.rend());
+#else
+  const std::vector<std::string>& handed_over = env;
+#endif
+  return run_command(program_command(program, args), handed_over, stdout_to);
 }
 
 std::int64_t exit_status_seen(int main_result) {

@@ -17,8 +17,8 @@ namespace testsupport {
 enum class Stdout {
   kCaptured,    // a pipe read by the test
   kClosed,      // no standard output at all
-  kWriteFails,  // every write fails: /dev/full on POSIX, a pipe without a
-                // reader on Windows
+  kWriteFails,  // every write fails: a pipe without a reader (and, on
+                // POSIX, SIGPIPE ignored in the child)
 };
 
 struct ProgramRun {
@@ -29,9 +29,9 @@ struct ProgramRun {
   std::int64_t status = 0;
 };
 
-// `args` excludes the program name, which the child gets as its first
-// argument; `env` holds "NAME=value" entries and is the child's whole
-// environment.
+// Runs `program`, one of this build's executables. `args` excludes the
+// program name, which the child gets as its first argument; `env` holds
+// "NAME=value" entries and is the child's whole environment, in this order.
 ProgramRun run_program(const std::string& program,
                        const std::vector<std::string>& args,
                        const std::vector<std::string>& env = {},

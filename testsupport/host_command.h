@@ -1,0 +1,30 @@
+#ifndef TESTSUPPORT_HOST_COMMAND_H_
+#define TESTSUPPORT_HOST_COMMAND_H_
+
+// For POSIX tests that start one of this build's executables under a
+// program of the machine itself, such as a tracer. Where the build's
+// programs are foreign to the machine, an emulator runs them: without
+// binfmt_misc, which is set up machine-wide, the system would not.
+
+#include <string>
+#include <vector>
+
+#include "process.h"
+
+namespace testsupport {
+
+// The command line that runs `program`, one of this build's executables,
+// with `args`: through the build's emulator when it has one.
+std::vector<std::string> program_command(const std::string& program,
+                                         const std::vector<std::string>& args);
+
+// Runs `command`, whose first entry is the path of a program of the machine
+// itself, as `run_program` runs one of the build's. `env` is handed over as
+// it is, so an emulator further down the command may reorder it.
+ProgramRun run_command(const std::vector<std::string>& command,
+                       const std::vector<std::string>& env = {},
+                       Stdout stdout_to = Stdout::kCaptured);
+
+}  // namespace testsupport
+
+#endif  // TESTSUPPORT_HOST_COMMAND_H_
