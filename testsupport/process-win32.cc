@@ -64,7 +64,7 @@ struct Pipe {
 Pipe child_output_pipe() {
   SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
   Pipe pipe;
-  if (!CreatePipe(&pipe.read, &pipe.write, &inheritable, 0))
+  if (CreatePipe(&pipe.read, &pipe.write, &inheritable, 0) == 0)
     fail("CreatePipe");
   SetHandleInformation(pipe.read, HANDLE_FLAG_INHERIT, 0);
   return pipe;
@@ -74,7 +74,7 @@ std::string read_all(HANDLE handle) {
   std::string text;
   char buffer[65536];
   DWORD n;
-  while (ReadFile(handle, buffer, sizeof buffer, &n, nullptr) && n > 0)
+  while (ReadFile(handle, buffer, sizeof buffer, &n, nullptr) != 0 && n > 0)
     text.append(buffer, n);
   CloseHandle(handle);
   return text;
@@ -109,8 +109,8 @@ ProgramRun run_program(const std::string& program,
   startup.hStdOutput = out.write;
   startup.hStdError = err.write;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr,
-                      TRUE, 0, block.data(), nullptr, &startup, &process))
+  if (CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr,
+                     TRUE, 0, block.data(), nullptr, &startup, &process) == 0)
     fail("CreateProcess " + program);
   if (out.write != nullptr)
     CloseHandle(out.write);
