@@ -21,28 +21,33 @@ else()
   endif()
 endif()
 
-# Windows tests run under Wine. One persistent wineserver, with Wine's
-# helper processes started once, spares every test their start and stop.
+# Windows tests run under Wine, in a prefix of the build tree's own that the
+# first test makes afresh. One persistent wineserver, with Wine's helper
+# processes started once, spares every test their start and stop. Other
+# cross builds run their tests under their emulator alone.
 # Wine takes its code pages from the Unix locale: the tests run in a German
-# one (ANSI 1252, console 850), made in the build tree so that nothing
-# outside it changes. Its code pages spell "ü" but not Cyrillic, so both
-# kinds of text occur.
+# one (ANSI 1252, console 850), made in the build tree too. Its code pages
+# spell "ü" but not Cyrillic, so both kinds of text occur.
 if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(WINESERVER_PROGRAM NAMES wineserver wineserver64 REQUIRED)
   set(TEST_LOCALES ${PROJECT_BINARY_DIR}/locales)
+  set(WINE_TEST_ENVIRONMENT WINEPREFIX=${PROJECT_BINARY_DIR}/wine-prefix
+    WINEDEBUG=-all LC_ALL=de_DE.UTF-8 LOCPATH=${TEST_LOCALES})
   add_test(NAME wineserver_start COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-start
     ${WINESERVER_PROGRAM} ${CMAKE_CROSSCOMPILING_EMULATOR} ${TEST_LOCALES})
   add_test(NAME wineserver_stop COMMAND ${WINESERVER_PROGRAM} -k)
-  set_tests_properties(wineserver_start PROPERTIES FIXTURES_SETUP wine)
-  set_tests_properties(wineserver_stop PROPERTIES FIXTURES_CLEANUP wine)
+  set_tests_properties(wineserver_start PROPERTIES
+    FIXTURES_SETUP wine ENVIRONMENT "${WINE_TEST_ENVIRONMENT}")
+  set_tests_properties(wineserver_stop PROPERTIES
+    FIXTURES_CLEANUP wine ENVIRONMENT "${WINE_TEST_ENVIRONMENT}")
 endif()
 
 # A GoogleTest executable as one test, run under the emulator if there is one.
 function(add_gtest_executable target)
   add_test(NAME ${target} COMMAND ${target})
-  if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
-    set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine
-      ENVIRONMENT "WINEDEBUG=-all;LC_ALL=de_DE.UTF-8;LOCPATH=${TEST_LOCALES}")
+  if(WINE_TEST_ENVIRONMENT)
+    set_tests_properties(${target} PROPERTIES
+      FIXTURES_REQUIRED wine ENVIRONMENT "${WINE_TEST_ENVIRONMENT}")
   endif()
 endfunction()
 

@@ -14,7 +14,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "compose_path.h"
@@ -27,6 +29,13 @@ void require(bool condition) {
 }
 
 std::string scratch;
+
+// The scratch folder goes at exit, with anything an input left in it (a
+// directory made inside the other outlives its rmdir).
+void remove_scratch() {
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch, ignored);
+}
 
 bool is_directory(const std::string& path) {
   struct stat info;
@@ -88,6 +97,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   char pattern[] = "/tmp/compose_path_fuzz-XXXXXX";
   require(mkdtemp(pattern) != nullptr);
   scratch = pattern;
+  require(std::atexit(remove_scratch) == 0);
   require(std::freopen("/dev/null", "w", stdout) != nullptr);
   return 0;
 }

@@ -3,6 +3,7 @@
 // refuses.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -27,13 +28,18 @@ ProgramRun pathmint_with_getrandom_failing(const char* error) {
   return run_command(command, {"ASAN_OPTIONS=detect_leaks=0"});
 }
 
+// Skipped only where strace is missing; a strace that is there but cannot
+// trace fails the tests, since then the fallbacks would go untested unseen.
 class GuidSource : public testing::Test {
  protected:
   void SetUp() override {
+    if (access(kStrace, X_OK) != 0)
+      GTEST_SKIP() << kStrace << " is missing or cannot be run: install "
+                   << "strace to test the random source's fallbacks";
     const ProgramRun probe =
         run_command({kStrace, "-qq", "-o", "/dev/null", "/bin/true"});
-    if (probe.status != 0)
-      GTEST_SKIP() << kStrace << " cannot trace here";
+    ASSERT_EQ(probe.status, 0)
+        << kStrace << " cannot trace here: " << probe.err;
   }
 };
 

@@ -12,6 +12,5 @@ bool fresh_guid_text(char (&text)[GUID_TEXT_SIZE]) {
   // both buffers leave room for the terminator.
   wchar_t wide[39];
   StringFromGUID2(guid, wide, 39);
-  static_cast<void>(std::wcstombs(text, wide, 39));
-  return true;
+  return std::wcstombs(text, wide, 39) != static_cast<std::size_t>(-1);
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -16,10 +17,23 @@
 namespace testsupport {
 
 const char* const kLineEnd = "\n";
-// Linux passes each argument of up to 128 KiB, terminator included.
-const std::size_t kLongArgument = 128 * 1024 - 1;
 
 namespace {
+
+// Two arguments and the program's path must fit in what the system allows
+// for all arguments and the environment together, which is as little as
+// 256 KiB on some systems (and follows the stack limit on Linux). Linux
+// also passes no single argument over 128 KiB, terminator included.
+std::size_t long_argument() {
+  constexpr std::size_t kLinuxMost = 128 * 1024 - 1;
+  // The path, the pointers and the terminators; well below the 4096 bytes
+  // POSIX allows at the least.
+  constexpr std::size_t kRoom = 2048;
+  const long total = sysconf(_SC_ARG_MAX);
+  if (total < 0)  // no limit
+    return kLinuxMost;
+  return std::min(kLinuxMost, (static_cast<std::size_t>(total) - kRoom) / 2);
+}
 
 [[noreturn]] void fail(const char* what) {
   throw std::system_error(errno, std::generic_category(), what);
@@ -98,6 +112,8 @@ void drain(int out_fd, int err_fd, ProgramRun& run) {
 }
 
 }  // namespace
+
+const std::size_t kLongArgument = long_argument();
 
 std::vector<std::string> program_command(const std::string& program,
                                          const std::vector<std::string>& args) {

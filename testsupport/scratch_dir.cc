@@ -26,7 +26,7 @@ fs::path from_utf8(const std::string& text) {
 
 ScratchDir::ScratchDir() {
   std::random_device random;
-  const fs::path base = fs::temp_directory_path();
+  const fs::path base = scratch_base();
   for (;;) {
     fs::path candidate = base / ("scratch-" + std::to_string(random()));
     if (fs::create_directory(candidate)) {

@@ -1,13 +1,19 @@
 #ifndef TESTSUPPORT_SCRATCH_DIR_H_
 #define TESTSUPPORT_SCRATCH_DIR_H_
 
+#include <filesystem>
 #include <string>
 
 namespace testsupport {
 
-// A new, empty directory in the system's temporary folder, removed with all
-// it holds when the object goes. Paths it gives have no trailing separator;
-// they and the names it takes are UTF-8.
+// The folder scratch directories are made in: short, and the same whatever
+// the tester's TMPDIR, so that paths the tests build stay within the
+// programs' limits on any machine. One implementation per platform.
+std::filesystem::path scratch_base();
+
+// A new, empty directory in `scratch_base()`, removed with all it holds
+// when the object goes. Paths it gives have no trailing separator; they
+// and the names it takes are UTF-8.
 class ScratchDir {
  public:
   ScratchDir();
