@@ -30,6 +30,14 @@ Converted convert(unsigned code_page, const wchar_t* wide,
   return {text ? text.get() : "", lost};
 }
 
+// Checks `c` converted with each unspellable character marked by "?".
+void expect_marked(const Case& c) {
+  const Converted converted =
+      convert(c.code_page, c.wide, Unspellable::kQuestionMark);
+  EXPECT_EQ(converted.text, c.narrow) << "code page " << c.code_page;
+  EXPECT_EQ(converted.lost, c.lost) << "code page " << c.code_page;
+}
+
 TEST(ToCodePage, SpellsWhatTheCodePageHolds) {
   const Case cases[] = {
       {850, L"J\u00fcrgen", "J\x81rgen", false},
@@ -46,12 +54,8 @@ TEST(ToCodePage, SpellsWhatTheCodePageHolds) {
       {1252, L"what?", "what?", false},
       {850, L"", "", false},
   };
-  for (const Case& c : cases) {
-    const Converted converted =
-        convert(c.code_page, c.wide, Unspellable::kQuestionMark);
-    EXPECT_EQ(converted.text, c.narrow) << "code page " << c.code_page;
-    EXPECT_EQ(converted.lost, c.lost) << "code page " << c.code_page;
-  }
+  for (const Case& c : cases)
+    expect_marked(c);
 }
 
 // Each of these has a best-fit look-alike or a default character in its code
@@ -67,11 +71,7 @@ TEST(ToCodePage, NeverSpellsACharacterByALookAlike) {
       {65001, L"a\xDC00", "a?", true},
   };
   for (const Case& c : cases) {
-    const Converted marked =
-        convert(c.code_page, c.wide, Unspellable::kQuestionMark);
-    EXPECT_EQ(marked.text, c.narrow) << "code page " << c.code_page;
-    EXPECT_EQ(marked.lost, c.lost) << "code page " << c.code_page;
-
+    expect_marked(c);
     std::string kept = c.narrow;
     std::erase(kept, '?');
     const Converted left_out =
