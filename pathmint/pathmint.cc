@@ -2,24 +2,24 @@
 //
 // usage: pathmint [prefix]
 //
-// Prints one line: a directory, up to 4 bytes of prefix, and a unique part
-// made of the 32 lower-case hexadecimal digits of a fresh GUID (or, when no
-// GUID can be had, digits and symbols from the clock). The directory is the
-// first of TMPDIR, TMP, TEMPDIR and TEMP that is set and not empty, provided
-// it exists; else a second choice, as compose_path describes; else there is
-// none and the name is relative to the current directory. The prefix is the
-// sole argument; with no argument or several, there is none. The file itself
-// is not created.
+// Prints a name on its last line: a directory, up to 4 bytes of prefix, and
+// a unique part made of the 32 lower-case hexadecimal digits of a fresh GUID
+// (or, when no GUID can be had, digits and symbols from the clock). The
+// directory is the first of TMPDIR, TMP, TEMPDIR and TEMP that is set and
+// not empty, provided it exists; else a second choice, as compose_path
+// describes; else there is none and the name is relative to the current
+// directory. The prefix is the sole argument; with no argument or several,
+// there is none. The file itself is not created.
 //
-// On Windows the name is written in the output code page (the console's, else
-// the ANSI one). A directory that it cannot spell is named by its short name,
-// or passed over when that cannot be spelt either; a character of the prefix
-// that it cannot spell is left out.
+// On Windows the name is written in the output code page (the console's,
+// else the ANSI one). A directory that it cannot spell is named by its short
+// name, or passed over when that cannot be spelt either; a character of the
+// prefix that it cannot spell is left out.
 //
-// A directory that already ends in a separator first prints "*p = " and that
-// separator on a line of its own. Exits with 10 once the name is written, -1
-// when writing fails and 0 when no name could be built. Nothing is written to
-// standard error.
+// Each directory tried that already ends in a separator first prints
+// "*p = " and that separator on a line of its own, even when it is then
+// rejected. Exits with 10 once the name is written, -1 when writing fails
+// and 0 when no name could be built. Nothing is written to standard error.
 
 #include <cstdio>
 #include <cstring>
