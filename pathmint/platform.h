@@ -26,7 +26,8 @@ bool is_directory(const char* path);
 inline constexpr char UNSPELLABLE_VALUE[] = "?";
 
 // The value of the environment variable `name`, matched without regard to
-// ASCII letter case, or null when it is not set. On Windows the value is
+// letter case (ASCII on POSIX, as Windows itself matches on Windows), or
+// null when it is not set. On Windows the value is
 // given in the output code page, by its short name when only that spells it
 // there, or as UNSPELLABLE_VALUE when not even that does.
 const char* env_lookup(const char* name);
