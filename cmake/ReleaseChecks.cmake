@@ -2,10 +2,12 @@
 # resources, the ELF programs' static link, the manual pages and the
 # packages.
 
+set(SHIPPED_PROGRAMS "$<TARGET_FILE:pathmint>;$<TARGET_FILE:tailclip>")
+
 if(WIN32 AND STATIC_LINK)
   add_test(NAME imports_only_system_dlls
     COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
-      "-DFILES=$<TARGET_FILE:pathmint>;$<TARGET_FILE:tailclip>"
+      "-DFILES=${SHIPPED_PROGRAMS}"
       -P ${PROJECT_SOURCE_DIR}/cmake/check_imports.cmake)
 endif()
 
@@ -13,14 +15,14 @@ if(WIN32)
   add_test(NAME programs_carry_version_and_manifest
     COMMAND ${CMAKE_COMMAND} -DWINDRES=${CMAKE_RC_COMPILER}
       -DVERSION=${PROJECT_VERSION}
-      "-DFILES=$<TARGET_FILE:pathmint>;$<TARGET_FILE:tailclip>"
+      "-DFILES=${SHIPPED_PROGRAMS}"
       -P ${PROJECT_SOURCE_DIR}/cmake/check_resources.cmake)
 endif()
 
 if(NOT WIN32 AND NOT APPLE AND STATIC_LINK)
   add_test(NAME programs_are_static
     COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
-      "-DFILES=$<TARGET_FILE:pathmint>;$<TARGET_FILE:tailclip>"
+      "-DFILES=${SHIPPED_PROGRAMS}"
       -P ${PROJECT_SOURCE_DIR}/cmake/check_static.cmake)
 endif()
 
