@@ -48,8 +48,13 @@ License: Expat
 
 install(FILES README.md ${documents}/copyright ${documents}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Only lintian reads the override, and only in a Debian package: a plain
+# cmake --install leaves it out, and cpack adds it to the .deb alone (see
+# CPackPerGenerator.cmake).
 if(STATIC_LINK AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  set(LINTIAN_OVERRIDE
+    ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides/${PROJECT_NAME})
   install(FILES packaging/lintian-overrides
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
-    RENAME ${PROJECT_NAME})
+    RENAME ${PROJECT_NAME} COMPONENT lintian EXCLUDE_FROM_ALL)
 endif()

@@ -24,6 +24,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "tailclip strips trailing white space and then trailing characters from"
   "a set, prints the result with its length, and exits with the length.")
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackPerGenerator.cmake)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

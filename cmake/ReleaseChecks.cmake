@@ -34,22 +34,35 @@ if(NOT WIN32 AND GROFF_PROGRAM)
       -P ${PROJECT_SOURCE_DIR}/cmake/check_man_pages.cmake)
 endif()
 
-# The packages hold the stripped programs and their documents.
+# A plain cmake --install puts in its prefix the files README.md lists;
+# the packages hold the same, the programs stripped, and a .deb the lintian
+# override too.
 if(WIN32)
+  set(INSTALLED_PROGRAMS bin/pathmint.exe bin/tailclip.exe)
+  set(INSTALLED ${INSTALLED_PROGRAMS} README.md LICENSE)
   set(PACKAGE_GENERATOR ZIP)
-  set(PACKAGE_PROGRAMS bin/pathmint.exe bin/tailclip.exe)
-  set(PACKAGE_EXPECTED ${PACKAGE_PROGRAMS} README.md LICENSE)
+  set(PACKAGE_PROGRAMS ${INSTALLED_PROGRAMS})
+  set(PACKAGE_EXPECTED ${INSTALLED})
 else()
+  set(docs ${CMAKE_INSTALL_DOCDIR})
+  set(INSTALLED bin/pathmint bin/tailclip
+    ${CMAKE_INSTALL_MANDIR}/man1/pathmint.1.gz
+    ${CMAKE_INSTALL_MANDIR}/man1/tailclip.1.gz
+    ${docs}/README.md ${docs}/copyright ${docs}/changelog.gz)
   find_program(DPKG_DEB_PROGRAM dpkg-deb)
   if(DPKG_DEB_PROGRAM)
     set(PACKAGE_GENERATOR DEB)
-    set(docs ./usr/share/doc/${PROJECT_NAME})
     set(PACKAGE_PROGRAMS ./usr/bin/pathmint ./usr/bin/tailclip)
-    set(PACKAGE_EXPECTED ${PACKAGE_PROGRAMS}
-      ./usr/share/man/man1/pathmint.1.gz ./usr/share/man/man1/tailclip.1.gz
-      ${docs}/copyright ${docs}/changelog.gz)
+    list(TRANSFORM INSTALLED PREPEND ./usr/ OUTPUT_VARIABLE PACKAGE_EXPECTED)
+    if(LINTIAN_OVERRIDE)
+      list(APPEND PACKAGE_EXPECTED ./usr/${LINTIAN_OVERRIDE})
+    endif()
   endif()
 endif()
+add_test(NAME plain_install_holds_only_the_listed_files
+  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR}
+    "-DEXPECTED=${INSTALLED}"
+    -P ${PROJECT_SOURCE_DIR}/cmake/check_install.cmake)
 if(PACKAGE_GENERATOR)
   add_test(NAME package_holds_programs_and_documents
     COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND}
