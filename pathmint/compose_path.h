@@ -16,7 +16,8 @@ inline constexpr std::size_t PREFIX_BYTES = 4;
 inline constexpr std::size_t GUID_DIGITS = 32;
 
 // Longest directory a name can start with: a separator, the prefix, the
-// digits and the terminator must still fit after it.
+// digits and the terminator must still fit after it. A directory that ends
+// in a separator, and so needs none added, is held to the same length.
 inline constexpr std::size_t MAX_DIRECTORY_LENGTH =
     NAME_CAPACITY - 1 - PREFIX_BYTES - GUID_DIGITS - 1;
 

@@ -8,13 +8,16 @@
 // directory is the first of TMPDIR, TMP, TEMPDIR and TEMP that is set and
 // not empty, provided it exists; else a second choice, as compose_path
 // describes; else there is none and the name is relative to the current
-// directory. The prefix is the sole argument; with no argument or several,
-// there is none. The file itself is not created.
+// directory. The prefix is up to 4 bytes of the sole argument (on POSIX cut
+// by bytes, even inside a character); with no argument or several, there is
+// none. A line feed in it splits the name over two lines. The file itself is
+// not created.
 //
 // On Windows the name is written in the output code page (the console's,
 // else the ANSI one). A directory that it cannot spell is named by its short
 // name, or passed over when that cannot be spelt either; a character of the
-// prefix that it cannot spell is left out.
+// prefix that it cannot spell is left out, and the prefix keeps only whole
+// characters.
 //
 // Each directory tried that already ends in a separator first prints
 // "*p = " and that separator on a line of its own, even when it is then

@@ -5,7 +5,9 @@
 #include <string_view>
 
 // The unique part of a name when no GUID can be had: the decimal digits of a
-// hash over the clock reading, then a five-symbol code from the seconds.
+// hash over the clock reading, then a five-symbol code, four symbols from the
+// seconds and one that advances with every code (always the first, "A", in a
+// program that makes one name).
 
 // Symbols of the code, by index; no terminator belongs to the table.
 inline constexpr std::string_view code_alphabet =
