@@ -1,6 +1,6 @@
 # Tests of what a release ships: the Windows programs' imports and
-# resources, the ELF programs' static link, the manual pages and the
-# packages.
+# resources, the ELF programs' static link, the manual pages, the examples
+# of the documents, the installation and the packages.
 
 set(SHIPPED_PROGRAMS "$<TARGET_FILE:pathmint>;$<TARGET_FILE:tailclip>")
 
@@ -26,12 +26,28 @@ if(NOT WIN32 AND NOT APPLE AND STATIC_LINK)
       -P ${PROJECT_SOURCE_DIR}/cmake/check_static.cmake)
 endif()
 
+set(MAN_PAGES ${PROJECT_SOURCE_DIR}/man/pathmint.1 ${PROJECT_SOURCE_DIR}/man/tailclip.1)
 find_program(GROFF_PROGRAM groff)
 if(NOT WIN32 AND GROFF_PROGRAM)
   add_test(NAME man_pages_render_without_warnings
-    COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF_PROGRAM}
-      "-DPAGES=${PROJECT_SOURCE_DIR}/man/pathmint.1;${PROJECT_SOURCE_DIR}/man/tailclip.1"
+    COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF_PROGRAM} "-DPAGES=${MAN_PAGES}"
       -P ${PROJECT_SOURCE_DIR}/cmake/check_man_pages.cmake)
+endif()
+
+# Every example of the documents, run as a reader would: the sh ones with
+# this build's programs where the machine runs them itself, the cmd ones
+# under Wine's cmd.
+set(check_examples ${PROJECT_SOURCE_DIR}/cmake/check_examples)
+set(documents ${PROJECT_SOURCE_DIR}/README.md ${MAN_PAGES})
+if(NOT CMAKE_CROSSCOMPILING)
+  add_test(NAME examples_print_what_the_documents_show
+    COMMAND ${check_examples} sh $<TARGET_FILE_DIR:pathmint> ${documents})
+elseif(WINE_TEST_ENVIRONMENT)
+  add_test(NAME cmd_examples_print_what_the_documents_show
+    COMMAND ${check_examples} cmd ${CMAKE_CROSSCOMPILING_EMULATOR}
+      $<TARGET_FILE_DIR:pathmint> ${documents})
+  set_tests_properties(cmd_examples_print_what_the_documents_show PROPERTIES
+    FIXTURES_REQUIRED wine ENVIRONMENT "${WINE_TEST_ENVIRONMENT}")
 endif()
 
 # A plain cmake --install puts in its prefix the files README.md lists;
