@@ -34,7 +34,8 @@ if(NOT WIN32 AND GROFF_PROGRAM)
       -P ${PROJECT_SOURCE_DIR}/cmake/check_man_pages.cmake)
 endif()
 
-# The packages hold the stripped programs and their documents.
+# The packages hold the stripped programs and their documents, and nothing
+# of the machine that made them.
 if(WIN32)
   set(PACKAGE_GENERATOR ZIP)
   set(PACKAGE_PROGRAMS bin/pathmint.exe bin/tailclip.exe)
