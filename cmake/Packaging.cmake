@@ -1,6 +1,12 @@
 # What `cmake --install` puts where, and the packages CPack makes of it:
 # a .deb (cpack -G DEB) on Debian, a zip (cpack -G ZIP) for Windows.
 
+# The directories an installation makes are rwxr-xr-x whatever the umask,
+# so that a package's entries have the same modes on every machine.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+  WORLD_READ WORLD_EXECUTE)
+
 if(WIN32)
   install(FILES README.md LICENSE DESTINATION .)
 else()
@@ -51,5 +57,8 @@ endif()
 if(NOT STATIC_LINK AND NOT CMAKE_CROSSCOMPILING)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
+
+# Two builds of one commit give packages of the same bytes.
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/repack_reproducibly.cmake)
 
 include(CPack)

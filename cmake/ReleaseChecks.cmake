@@ -52,7 +52,7 @@ endif()
 
 # A plain cmake --install puts in its prefix the files README.md lists;
 # the packages hold the same, the programs stripped, and a .deb the lintian
-# override too.
+# override too, and nothing of the machine that made them.
 if(WIN32)
   set(INSTALLED_PROGRAMS bin/pathmint.exe bin/tailclip.exe)
   set(INSTALLED ${INSTALLED_PROGRAMS} README.md LICENSE)

@@ -1,0 +1,83 @@
+# Run by CPack once it has made a package (CPACK_POST_BUILD_SCRIPTS): remakes
+# it so that two builds of one commit give the same bytes on any machine, by
+# any user, in any time zone. CPack dates each entry SOURCE_DATE_EPOCH where
+# that is set, but takes the rest from the machine:
+# - a .deb's Installed-Size adds up the sizes of the staged directories, which
+#   the file system sets (4 KiB each on ext4, less on tmpfs). dpkg-deb builds
+#   it again with the size counted by dpkg-gencontrol's rule: each file's
+#   size in KiB, rounded up, and 1 KiB for each directory.
+# - a zip lists its entries in the order the file system hands them out, with
+#   the builder's user and group and times of the builder's time zone. zip -X
+#   makes it again from the staged files, sorted by name, with no owner and
+#   its times in UTC (the 2-second steps of the zip format's own field).
+cmake_minimum_required(VERSION 3.25)
+set(ENV{TZ} UTC0)
+
+# Runs a command and fails with its output if it fails.
+function(run)
+  execute_process(COMMAND ${ARGN}
+    RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  if(NOT result EQUAL 0)
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "${command} failed:\n${log}")
+  endif()
+endfunction()
+
+function(repack_deb package)
+  find_program(DPKG_DEB_PROGRAM dpkg-deb)
+  if(NOT DPKG_DEB_PROGRAM)
+    message(FATAL_ERROR "dpkg-deb (Debian: dpkg) is needed to make ${package}")
+  endif()
+  set(tree ${CPACK_TOPLEVEL_DIRECTORY}/repack)
+  file(REMOVE_RECURSE ${tree})
+  run(${DPKG_DEB_PROGRAM} --raw-extract ${package} ${tree})
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${tree} ${tree}/*)
+  list(FILTER entries EXCLUDE REGEX "^DEBIAN(/|$)")
+  set(kib 1) # the root directory
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${tree}/${entry})
+      math(EXPR kib "${kib} + 1")
+    else()
+      file(SIZE ${tree}/${entry} size)
+      math(EXPR kib "${kib} + (${size} + 1023) / 1024")
+    endif()
+  endforeach()
+  set(control ${tree}/DEBIAN/control)
+  set(field "(^|\n)Installed-Size: [0-9]+\n")
+  file(READ ${control} fields)
+  if(NOT fields MATCHES "${field}")
+    message(FATAL_ERROR "${package} has no Installed-Size:\n${fields}")
+  endif()
+  string(REGEX REPLACE "${field}" "\\1Installed-Size: ${kib}\n" fields "${fields}")
+  file(WRITE ${control} "${fields}")
+  run(${DPKG_DEB_PROGRAM} --root-owner-group -Zgzip --build ${tree} ${package})
+  file(REMOVE_RECURSE ${tree})
+endfunction()
+
+function(repack_zip package)
+  find_program(ZIP_PROGRAM zip)
+  if(NOT ZIP_PROGRAM)
+    message(FATAL_ERROR "zip (Debian: zip) is needed to make ${package}")
+  endif()
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE
+    ${CPACK_TOPLEVEL_DIRECTORY} ${CPACK_TEMPORARY_DIRECTORY}/*)
+  list(SORT entries)
+  if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    string(TIMESTAMP stamp "%Y%m%d%H%M.%S" UTC)
+    run(touch -t ${stamp} ${entries} WORKING_DIRECTORY ${CPACK_TOPLEVEL_DIRECTORY})
+  endif()
+  set(names ${CPACK_TOPLEVEL_DIRECTORY}/zip-entries)
+  list(JOIN entries "\n" lines)
+  file(WRITE ${names} "${lines}\n")
+  file(REMOVE ${package})
+  run(${ZIP_PROGRAM} -X -q ${package} -@
+    INPUT_FILE ${names} WORKING_DIRECTORY ${CPACK_TOPLEVEL_DIRECTORY})
+endfunction()
+
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  if(package MATCHES "\\.deb$")
+    repack_deb(${package})
+  elseif(package MATCHES "\\.zip$")
+    repack_zip(${package})
+  endif()
+endforeach()
