@@ -61,6 +61,17 @@ TEST_F(Pathmint, TrailingSeparatorPrintsADiagnosticLine) {
               diagnostic(kSep[0]) + diagnostic(kSep[0]) + "ab");
 }
 
+// The line names the last byte, which for an absolute path is not also
+// the first.
+TEST_F(Pathmint, RelativeDirectoryEndingInASeparatorNamesItsLastByte) {
+  scratch_.make_dir("sub");
+  const testsupport::WorkingDirectory in_scratch(dir_);
+  expect_name(pathmint({"TMPDIR=sub" + kSep}, {"ab"}),
+              diagnostic(kSep[0]) + "sub" + kSep + "ab");
+  expect_name(pathmint({"TMPDIR=gone" + kSep}, {"ab"}),
+              diagnostic(kSep[0]) + diagnostic(kSep[0]) + "ab");
+}
+
 TEST_F(Pathmint, PlainFileIsNotADirectory) {
   const std::string file = scratch_.make_file("plain");
   expect_name(pathmint({"TMPDIR=" + file}), "");
