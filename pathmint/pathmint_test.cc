@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "compose_path.h"
 #include "run_pathmint.h"
@@ -80,6 +81,24 @@ TEST_F(Pathmint, PlainFileIsNotADirectory) {
 TEST_F(Pathmint, VariableNamesMatchWithoutRegardToCase) {
   expect_name(pathmint({"tmpdir=" + dir_}, {"ab"}), dir_ + kSep + "ab");
   expect_name(pathmint({"Temp=" + dir_}), dir_ + kSep);
+}
+
+// Each of these values ends in a separator, so one taken would print a
+// line; and where a variable of the four follows, it would lose to it.
+TEST_F(Pathmint, VariableWhoseNameOnlyBeginsLikeOneOfTheFourIsNotTaken) {
+  const std::string odd = dir_ + kSep;
+  const struct {
+    std::vector<std::string> env;
+    std::string before;
+  } cases[] = {
+      {{"TMPDIRX=" + odd, "TMP=" + dir_}, dir_ + kSep + "ab"},
+      {{"TMPX=" + odd, "TEMPDIR=" + dir_}, dir_ + kSep + "ab"},
+      {{"tmp_old=" + odd, "TEMPDIR=" + dir_}, dir_ + kSep + "ab"},
+      {{"TEMPDIRS=" + odd, "TEMP=" + dir_}, dir_ + kSep + "ab"},
+      {{"TEMPX=" + odd}, "ab"},
+  };
+  for (const auto& c : cases)
+    expect_name(pathmint(c.env, {"ab"}), c.before);
 }
 
 TEST_F(Pathmint, OverlongValuesArePassedOverUnprobed) {
