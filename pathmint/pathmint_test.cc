@@ -1,6 +1,8 @@
 // Runs the real pathmint with environments of the test's own making and
 // checks every line it prints and its exit status.
 
+#include <chrono>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -136,6 +138,16 @@ std::string time_suffix_at(ClockReading reading) {
          std::string(stamp_code(reading.seconds), 4) + code_alphabet[0];
 }
 
+// A time of the C++ library's clock, to the millisecond. The test reads the
+// wall clock through it, never through the program's own clock function,
+// so that a program whose clock is off cannot agree with itself.
+ClockReading clock_reading(std::chrono::system_clock::time_point time) {
+  const std::int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              time.time_since_epoch())
+                              .count();
+  return {ms / 1000, static_cast<std::int32_t>(ms % 1000) * 1000};
+}
+
 // Whether `suffix` is the time-based part of a reading from `first` to
 // `last`, to the millisecond.
 bool is_time_suffix_between(const std::string& suffix, ClockReading first,
@@ -153,11 +165,17 @@ bool is_time_suffix_between(const std::string& suffix, ClockReading first,
   return false;
 }
 
+// Windows advances the system time that the program reads once a clock
+// tick (15.6 ms by default), while the C++ library there reads the precise
+// time: the program's reading can trail the test's by up to a tick.
+constexpr std::chrono::milliseconds kClockTick{16};
+
 TEST_F(Pathmint, WithoutGuidTheUniquePartComesFromTheClock) {
-  const ClockReading before = read_clock();
+  using std::chrono::system_clock;
+  const ClockReading before = clock_reading(system_clock::now() - kClockTick);
   const ProgramRun run = testsupport::run_program(
       PATHMINT_NOGUID_PATH, {"abcdef"}, {"TMPDIR=" + dir_});
-  const ClockReading after = read_clock();
+  const ClockReading after = clock_reading(system_clock::now());
   EXPECT_EQ(run.status, exit_status_seen(10));
   EXPECT_EQ(run.err, "");
 
