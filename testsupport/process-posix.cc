@@ -80,8 +80,10 @@ std::vector<char*> c_strings(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// Reads both pipes until each reaches its end, so that neither can fill up
-// and stall the child.
+// Reads both outputs until each reaches its end, so that neither can fill
+// up and stall the child. A terminal's master end, once the child has gone,
+// may give an error (EIO on Linux) after the last byte, where a pipe gives
+// the end of the file.
 void drain(int out_fd, int err_fd, ProgramRun& run) {
   pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
   std::string* sinks[2] = {&run.out, &run.err};
