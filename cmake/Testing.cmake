@@ -42,12 +42,43 @@ if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
     FIXTURES_CLEANUP wine ENVIRONMENT "${WINE_TEST_ENVIRONMENT}")
 endif()
 
-# A GoogleTest executable as one test, run under the emulator if there is one.
+# Native POSIX builds run each GoogleTest executable under valgrind's
+# memcheck too, and tests of their own run the programs under it: any
+# report fails the test. Memcheck cannot run code built with the
+# sanitizers, nor programs for another machine.
+if(NOT WIN32 AND NOT CMAKE_CROSSCOMPILING
+    AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+  set(MEMCHECK_COMMAND /usr/bin/valgrind --quiet --error-exitcode=99
+    --track-origins=yes --leak-check=full
+    --suppressions=${PROJECT_SOURCE_DIR}/testsupport/memcheck.supp)
+endif()
+
+# Defines the macro `name` for `target` as the C strings given after it,
+# separated by commas: the elements of an array of strings.
+function(define_string_list target name)
+  set(quoted ${ARGN})
+  list(TRANSFORM quoted PREPEND "\"")
+  list(TRANSFORM quoted APPEND "\"")
+  list(JOIN quoted "," quoted)
+  target_compile_definitions(${target} PRIVATE "${name}=${quoted}")
+endfunction()
+
+# A GoogleTest executable as one test, run under the emulator if there is
+# one; and as another under memcheck where the build has it.
 function(add_gtest_executable target)
   add_test(NAME ${target} COMMAND ${target})
   if(WINE_TEST_ENVIRONMENT)
     set_tests_properties(${target} PROPERTIES
       FIXTURES_REQUIRED wine ENVIRONMENT "${WINE_TEST_ENVIRONMENT}")
+  endif()
+  if(MEMCHECK_COMMAND)
+    define_string_list(${target} MEMCHECK_COMMAND ${MEMCHECK_COMMAND})
+    add_test(NAME ${target}_memcheck
+      COMMAND ${CMAKE_COMMAND} "-DMEMCHECK=${MEMCHECK_COMMAND}"
+        -DTEST=$<TARGET_FILE:${target}>
+        -P ${PROJECT_SOURCE_DIR}/cmake/check_memory.cmake)
+    set_tests_properties(${target}_memcheck PROPERTIES
+      SKIP_REGULAR_EXPRESSION "is missing: install valgrind")
   endif()
 endfunction()
 

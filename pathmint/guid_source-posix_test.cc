@@ -1,50 +1,87 @@
-// Runs the release pathmint under strace with getrandom made to fail, to
-// show what the program does when the kernel's random source is missing or
-// refuses.
+// Runs the release pathmint under strace with getrandom and the reads of
+// /dev/urandom made to fail, to show what the program does when the
+// kernel's random source is missing, refuses, or breaks off.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "host_command.h"
+#include "scratch_dir.h"
+#include "strace.h"
 
 namespace {
 
+using testsupport::kStrace;
 using testsupport::program_command;
 using testsupport::ProgramRun;
 using testsupport::run_command;
 
-const char kStrace[] = "/usr/bin/strace";
+// The environment of every traced run. LeakSanitizer, in a sanitizer
+// build, cannot work under a tracer and would fail the run.
+const std::vector<std::string> kTracedEnv = {"ASAN_OPTIONS=detect_leaks=0"};
 
 ProgramRun pathmint_with_getrandom_failing(const char* error) {
   std::vector<std::string> command = program_command(PATHMINT_PATH, {"ab"});
   command.insert(command.begin(),
                  {kStrace, "-qq", "-o", "/dev/null", "-e", "trace=getrandom",
                   "-e", std::string("inject=getrandom:error=") + error});
-  // LeakSanitizer, in a sanitizer build, cannot work under a tracer and
-  // would fail the run.
-  return run_command(command, {"ASAN_OPTIONS=detect_leaks=0"});
+  return run_command(command, kTracedEnv);
 }
 
-// Skipped only where strace is missing; a strace that is there but cannot
-// trace fails the tests, since then the fallbacks would go untested unseen.
-class GuidSource : public testing::Test {
- protected:
-  void SetUp() override {
-    if (access(kStrace, X_OK) != 0)
-      GTEST_SKIP() << kStrace << " is missing or cannot be run: install "
-                   << "strace to test the random source's fallbacks";
-    const ProgramRun probe =
-        run_command({kStrace, "-qq", "-o", "/dev/null", "/bin/true"});
-    ASSERT_EQ(probe.status, 0)
-        << kStrace << " cannot trace here: " << probe.err;
-  }
+// A run of pathmint whose kernel has no getrandom, with `read_fault` (a
+// strace injection on read, or none) and the trace of every read it made,
+// each naming the file it read.
+struct TracedRun {
+  ProgramRun run;
+  std::vector<std::string> reads;
 };
 
-TEST_F(GuidSource, KernelWithoutGetrandomFallsBackToDevUrandom) {
-  const ProgramRun run = pathmint_with_getrandom_failing("ENOSYS");
+TracedRun pathmint_without_getrandom(const std::string& read_fault) {
+  const testsupport::ScratchDir scratch;
+  const std::string log = scratch.path() + "/trace";
+  std::vector<std::string> command = program_command(PATHMINT_PATH, {"ab"});
+  command.insert(command.begin(),
+                 {kStrace, "-qq", "-y", "-o", log, "-e", "trace=getrandom,read",
+                  "-e", "inject=getrandom:error=ENOSYS"});
+  if (!read_fault.empty())
+    command.insert(command.begin() + 1, {"-e", "inject=read:" + read_fault});
+  TracedRun traced{run_command(command, kTracedEnv), {}};
+  std::ifstream trace(log);
+  for (std::string line; std::getline(trace, line);) {
+    if (line.starts_with("read("))
+      traced.reads.push_back(line);
+  }
+  return traced;
+}
+
+// Which read, counting from 1, is the program's own of /dev/urandom: its
+// last one. A program linked dynamically, or run by an emulator, reads
+// other files first, and an emulator reads /dev/urandom for itself too.
+std::size_t urandom_read_number() {
+  const TracedRun traced = pathmint_without_getrandom("");
+  for (std::size_t n = traced.reads.size(); n > 0; --n) {
+    if (traced.reads[n - 1].find("</dev/urandom>") != std::string::npos)
+      return n;
+  }
+  ADD_FAILURE() << "pathmint read no /dev/urandom without getrandom";
+  return 0;
+}
+
+// The read numbered `number` failed with `error` as strace made it.
+void expect_urandom_read_failed(const TracedRun& traced, std::size_t number,
+                                const std::string& error) {
+  ASSERT_GE(traced.reads.size(), number);
+  const std::string& read = traced.reads[number - 1];
+  EXPECT_NE(read.find("</dev/urandom>"), std::string::npos) << read;
+  EXPECT_NE(read.find(error + " "), std::string::npos) << read;
+  EXPECT_NE(read.find("(INJECTED)"), std::string::npos) << read;
+}
+
+// "ab", 32 GUID digits of version 4, and the line end.
+void expect_guid_part(const ProgramRun& run) {
   EXPECT_EQ(run.status, 10);
   EXPECT_EQ(run.err, "");
   ASSERT_EQ(run.out.size(), 2 + 32 + 1) << run.out;
@@ -54,15 +91,47 @@ TEST_F(GuidSource, KernelWithoutGetrandomFallsBackToDevUrandom) {
   EXPECT_EQ(run.out[2 + 12], '4') << run.out;
 }
 
-TEST_F(GuidSource, RefusedRandomSourceGivesTheClockBasedPart) {
-  const ProgramRun run = pathmint_with_getrandom_failing("EPERM");
+// "ab", the hash digits, then four code symbols and the first one: never
+// 32 hexadecimal digits.
+void expect_clock_part(const ProgramRun& run) {
   EXPECT_EQ(run.status, 10);
   EXPECT_EQ(run.err, "");
-  // The hash digits, then four code symbols and the first one: never 32
-  // hexadecimal digits.
   ASSERT_GE(run.out.size(), 2 + 1 + 5 + 1) << run.out;
   EXPECT_LT(run.out.size(), 2 + 32 + 1) << run.out;
   EXPECT_EQ(run.out.substr(run.out.size() - 2), "A\n") << run.out;
+}
+
+using GuidSource = testsupport::StraceTest<>;
+
+TEST_F(GuidSource, KernelWithoutGetrandomFallsBackToDevUrandom) {
+  expect_guid_part(pathmint_with_getrandom_failing("ENOSYS"));
+}
+
+TEST_F(GuidSource, RefusedRandomSourceGivesTheClockBasedPart) {
+  expect_clock_part(pathmint_with_getrandom_failing("EPERM"));
+}
+
+// The read fails a thousand times over and then works: a program that
+// retried a failed read would get its bytes after all, and print a GUID
+// rather than never end.
+TEST_F(GuidSource, FailedReadOfDevUrandomGivesTheClockBasedPart) {
+  const std::size_t number = urandom_read_number();
+  ASSERT_GT(number, 0U);
+  const std::string reads_failing =
+      std::to_string(number) + ".." + std::to_string(number + 1000);
+  const TracedRun traced =
+      pathmint_without_getrandom("error=EIO:when=" + reads_failing);
+  expect_urandom_read_failed(traced, number, "EIO");
+  expect_clock_part(traced.run);
+}
+
+TEST_F(GuidSource, InterruptedReadOfDevUrandomIsRetried) {
+  const std::size_t number = urandom_read_number();
+  ASSERT_GT(number, 0U);
+  const TracedRun traced =
+      pathmint_without_getrandom("error=EINTR:when=" + std::to_string(number));
+  expect_urandom_read_failed(traced, number, "EINTR");
+  expect_guid_part(traced.run);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Runs the real pathmint with environments of the test's own making and
 // checks every line it prints and its exit status.
 
+#include <chrono>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "compose_path.h"
 #include "run_pathmint.h"
@@ -61,6 +64,17 @@ TEST_F(Pathmint, TrailingSeparatorPrintsADiagnosticLine) {
               diagnostic(kSep[0]) + diagnostic(kSep[0]) + "ab");
 }
 
+// The line names the last byte, which for an absolute path is not also
+// the first.
+TEST_F(Pathmint, RelativeDirectoryEndingInASeparatorNamesItsLastByte) {
+  scratch_.make_dir("sub");
+  const testsupport::WorkingDirectory in_scratch(dir_);
+  expect_name(pathmint({"TMPDIR=sub" + kSep}, {"ab"}),
+              diagnostic(kSep[0]) + "sub" + kSep + "ab");
+  expect_name(pathmint({"TMPDIR=gone" + kSep}, {"ab"}),
+              diagnostic(kSep[0]) + diagnostic(kSep[0]) + "ab");
+}
+
 TEST_F(Pathmint, PlainFileIsNotADirectory) {
   const std::string file = scratch_.make_file("plain");
   expect_name(pathmint({"TMPDIR=" + file}), "");
@@ -69,6 +83,24 @@ TEST_F(Pathmint, PlainFileIsNotADirectory) {
 TEST_F(Pathmint, VariableNamesMatchWithoutRegardToCase) {
   expect_name(pathmint({"tmpdir=" + dir_}, {"ab"}), dir_ + kSep + "ab");
   expect_name(pathmint({"Temp=" + dir_}), dir_ + kSep);
+}
+
+// Each of these values ends in a separator, so one taken would print a
+// line; and where a variable of the four follows, it would lose to it.
+TEST_F(Pathmint, VariableWhoseNameOnlyBeginsLikeOneOfTheFourIsNotTaken) {
+  const std::string odd = dir_ + kSep;
+  const struct {
+    std::vector<std::string> env;
+    std::string before;
+  } cases[] = {
+      {{"TMPDIRX=" + odd, "TMP=" + dir_}, dir_ + kSep + "ab"},
+      {{"TMPX=" + odd, "TEMPDIR=" + dir_}, dir_ + kSep + "ab"},
+      {{"tmp_old=" + odd, "TEMPDIR=" + dir_}, dir_ + kSep + "ab"},
+      {{"TEMPDIRS=" + odd, "TEMP=" + dir_}, dir_ + kSep + "ab"},
+      {{"TEMPX=" + odd}, "ab"},
+  };
+  for (const auto& c : cases)
+    expect_name(pathmint(c.env, {"ab"}), c.before);
 }
 
 TEST_F(Pathmint, OverlongValuesArePassedOverUnprobed) {
@@ -106,6 +138,16 @@ std::string time_suffix_at(ClockReading reading) {
          std::string(stamp_code(reading.seconds), 4) + code_alphabet[0];
 }
 
+// A time of the C++ library's clock, to the millisecond. The test reads the
+// wall clock through it, never through the program's own clock function,
+// so that a program whose clock is off cannot agree with itself.
+ClockReading clock_reading(std::chrono::system_clock::time_point time) {
+  const std::int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              time.time_since_epoch())
+                              .count();
+  return {ms / 1000, static_cast<std::int32_t>(ms % 1000) * 1000};
+}
+
 // Whether `suffix` is the time-based part of a reading from `first` to
 // `last`, to the millisecond.
 bool is_time_suffix_between(const std::string& suffix, ClockReading first,
@@ -123,11 +165,17 @@ bool is_time_suffix_between(const std::string& suffix, ClockReading first,
   return false;
 }
 
+// Windows advances the system time that the program reads once a clock
+// tick (15.6 ms by default), while the C++ library there reads the precise
+// time: the program's reading can trail the test's by up to a tick.
+constexpr std::chrono::milliseconds kClockTick{16};
+
 TEST_F(Pathmint, WithoutGuidTheUniquePartComesFromTheClock) {
-  const ClockReading before = read_clock();
+  using std::chrono::system_clock;
+  const ClockReading before = clock_reading(system_clock::now() - kClockTick);
   const ProgramRun run = testsupport::run_program(
       PATHMINT_NOGUID_PATH, {"abcdef"}, {"TMPDIR=" + dir_});
-  const ClockReading after = read_clock();
+  const ClockReading after = clock_reading(system_clock::now());
   EXPECT_EQ(run.status, exit_status_seen(10));
   EXPECT_EQ(run.err, "");
 

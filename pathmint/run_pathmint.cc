@@ -14,8 +14,9 @@ std::string diagnostic(char separator) {
   return std::string("*p = ") + separator + kLineEnd;
 }
 
-std::string expect_name(const ProgramRun& run, const std::string& before) {
-  EXPECT_EQ(run.status, exit_status_seen(10));
+std::string expect_name(const ProgramRun& run, const std::string& before,
+                        int status) {
+  EXPECT_EQ(run.status, exit_status_seen(status));
   EXPECT_EQ(run.err, "");
   const std::string end = kLineEnd;
   const std::size_t size = before.size() + 32 + end.size();

@@ -27,10 +27,11 @@ ProgramRun pathmint(const std::vector<std::string>& env,
 // The line a directory ending in `separator` causes.
 std::string diagnostic(char separator);
 
-// Checks a successful run whose output is `before` (diagnostic lines,
-// directory and prefix) followed by 32 GUID digits and a line end; returns
-// the digits.
-std::string expect_name(const ProgramRun& run, const std::string& before);
+// Checks a run that exited with `status` (success by default) and whose
+// output is `before` (diagnostic lines, directory and prefix) followed by
+// 32 GUID digits and a line end; returns the digits.
+std::string expect_name(const ProgramRun& run, const std::string& before,
+                        int status = 10);
 
 // A scratch directory, and a path in it that does not exist.
 class PathmintRun : public testing::Test {

@@ -25,6 +25,13 @@ ProgramRun run_command(const std::vector<std::string>& command,
                        const std::vector<std::string>& env = {},
                        Stdout stdout_to = Stdout::kCaptured);
 
+// As run_command, with the child's standard output a terminal of its own
+// (a pseudo-terminal that passes each byte on as written) whose output the
+// test collects. The C library writes each line to a terminal as it ends,
+// and to a pipe all at once.
+ProgramRun run_command_on_terminal(const std::vector<std::string>& command,
+                                   const std::vector<std::string>& env = {});
+
 }  // namespace testsupport
 
 #endif  // TESTSUPPORT_HOST_COMMAND_H_

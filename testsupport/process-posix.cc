@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -79,8 +80,10 @@ std::vector<char*> c_strings(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// Reads both pipes until each reaches its end, so that neither can fill up
-// and stall the child.
+// Reads both outputs until each reaches its end, so that neither can fill
+// up and stall the child. A terminal's master end, once the child has gone,
+// may give an error (EIO on Linux) after the last byte, where a pipe gives
+// the end of the file.
 void drain(int out_fd, int err_fd, ProgramRun& run) {
   pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
   std::string* sinks[2] = {&run.out, &run.err};
@@ -111,6 +114,78 @@ void drain(int out_fd, int err_fd, ProgramRun& run) {
   }
 }
 
+// A pseudo-terminal: fds[0] its master end, which the test reads, fds[1]
+// the terminal itself. It passes the child's output on as written; by
+// default its line discipline would write each line feed as CR LF.
+void make_terminal(int (&fds)[2]) {
+  fds[0] = posix_openpt(O_RDWR | O_NOCTTY);
+  if (fds[0] < 0 || fcntl(fds[0], F_SETFD, FD_CLOEXEC) != 0)
+    fail("posix_openpt");
+  if (grantpt(fds[0]) != 0 || unlockpt(fds[0]) != 0)
+    fail("grantpt");
+  const char* const name = ptsname(fds[0]);
+  if (name == nullptr)
+    fail("ptsname");
+  fds[1] = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fds[1] < 0)
+    fail(name);
+  termios settings{};
+  if (tcgetattr(fds[1], &settings) != 0)
+    fail("tcgetattr");
+  settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  if (tcsetattr(fds[1], TCSANOW, &settings) != 0)
+    fail("tcsetattr");
+}
+
+// Runs `command` with `env` and its standard output on out[1] (closed when
+// -1), collects what arrives on out[0] (when there is one) and on standard
+// error, and waits for the child. Takes over both ends.
+ProgramRun run_to_end(const std::vector<std::string>& command,
+                      const std::vector<std::string>& env, int (&out)[2]) {
+  std::vector<std::string> argv_strings = command;
+  std::vector<std::string> env_strings = env;
+  std::vector<char*> argv = c_strings(argv_strings);
+  std::vector<char*> envp = c_strings(env_strings);
+
+  int err_pipe[2];
+  make_pipe(err_pipe);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (out[1] < 0)
+    posix_spawn_file_actions_addclose(&actions, 1);
+  else
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+
+  pid_t pid = 0;
+  int spawn_error = 0;
+  {
+    const SigpipeIgnored for_the_child;
+    spawn_error =
+        posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  if (out[1] >= 0)
+    close(out[1]);
+  close(err_pipe[1]);
+  if (spawn_error != 0) {
+    errno = spawn_error;
+    fail(argv[0]);
+  }
+
+  ProgramRun run;
+  drain(out[0], err_pipe[0], run);
+  int wait_status = 0;
+  while (waitpid(pid, &wait_status, 0) < 0) {
+    if (errno != EINTR)
+      fail("waitpid");
+  }
+  run.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status)
+                                      : -WTERMSIG(wait_status);
+  return run;
+}
+
 }  // namespace
 
 const std::size_t kLongArgument = long_argument();
@@ -129,55 +204,21 @@ std::vector<std::string> program_command(const std::string& program,
 
 ProgramRun run_command(const std::vector<std::string>& command,
                        const std::vector<std::string>& env, Stdout stdout_to) {
-  std::vector<std::string> argv_strings = command;
-  std::vector<std::string> env_strings = env;
-  std::vector<char*> argv = c_strings(argv_strings);
-  std::vector<char*> envp = c_strings(env_strings);
-
   int out_pipe[2] = {-1, -1};
-  int err_pipe[2];
-  make_pipe(err_pipe);
   if (stdout_to != Stdout::kClosed)
     make_pipe(out_pipe);
   if (stdout_to == Stdout::kWriteFails) {
     close(out_pipe[0]);
     out_pipe[0] = -1;
   }
+  return run_to_end(command, env, out_pipe);
+}
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (stdout_to == Stdout::kClosed)
-    posix_spawn_file_actions_addclose(&actions, 1);
-  else
-    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
-
-  pid_t pid = 0;
-  int spawn_error = 0;
-  {
-    const SigpipeIgnored for_the_child;
-    spawn_error =
-        posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  if (out_pipe[1] >= 0)
-    close(out_pipe[1]);
-  close(err_pipe[1]);
-  if (spawn_error != 0) {
-    errno = spawn_error;
-    fail(argv[0]);
-  }
-
-  ProgramRun run;
-  drain(out_pipe[0], err_pipe[0], run);
-  int wait_status = 0;
-  while (waitpid(pid, &wait_status, 0) < 0) {
-    if (errno != EINTR)
-      fail("waitpid");
-  }
-  run.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status)
-                                      : -WTERMSIG(wait_status);
-  return run;
+ProgramRun run_command_on_terminal(const std::vector<std::string>& command,
+                                   const std::vector<std::string>& env) {
+  int terminal[2];
+  make_terminal(terminal);
+  return run_to_end(command, env, terminal);
 }
 
 ProgramRun run_program(const std::string& program,

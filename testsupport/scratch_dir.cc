@@ -54,4 +54,14 @@ std::string ScratchDir::make_file(const std::string& name) const {
   return utf8(file);
 }
 
+WorkingDirectory::WorkingDirectory(const std::string& path)
+    : previous_(fs::current_path()) {
+  fs::current_path(from_utf8(path));
+}
+
+WorkingDirectory::~WorkingDirectory() {
+  std::error_code ignored;
+  fs::current_path(previous_, ignored);
+}
+
 }  // namespace testsupport

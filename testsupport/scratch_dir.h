@@ -31,6 +31,20 @@ class ScratchDir {
   std::string path_;
 };
 
+// Makes `path` (UTF-8) the test process's working directory, which the
+// children it starts meanwhile inherit, and the previous one again when it
+// goes.
+class WorkingDirectory {
+ public:
+  explicit WorkingDirectory(const std::string& path);
+  ~WorkingDirectory();
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
 }  // namespace testsupport
 
 #endif  // TESTSUPPORT_SCRATCH_DIR_H_
