@@ -16,11 +16,16 @@ if(FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Hardening of the ELF builds, as Debian builds its packages:
-# position-independent code, stack protection and probing, checked libc
-# calls where the compiler optimises, control-flow protection where the
-# target has it, and a read-only relocation table bound at start where the
-# linker takes -z. The programs' link mode, PIE among them, is set by
+# Hardening, on every target: stack protection, and checked C library
+# calls where the compiler optimises (the MinGW-w64 headers check them as
+# glibc's do).
+add_compile_options(-fstack-protector-strong
+  $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE$<SEMICOLON>-D_FORTIFY_SOURCE=2>)
+
+# The rest of the ELF builds' hardening, as Debian builds its packages:
+# position-independent code, stack probing, control-flow protection where
+# the target has it, and a read-only relocation table bound at start where
+# the linker takes -z. The programs' link mode, PIE among them, is set by
 # `program_code` below. 32-bit glibc gets 64-bit file offsets and clock.
 include(CheckCXXSourceCompiles)
 
@@ -36,11 +41,17 @@ function(check_flags_quietly var)
     FAIL_REGEX "[Ww]arning:")
 endfunction()
 
-if(NOT WIN32)
+if(WIN32)
+  # MinGW-w64's stack guard and checks live in GCC's libssp, linked
+  # statically like the rest of the runtime; it draws the guard's random
+  # value through ADVAPI32. The executables say they are aware of terminal
+  # servers, so that Windows applies none of the compatibility changes it
+  # makes for older programs in a remote session. binutils marks them for
+  # ASLR, high-entropy ASLR included, and NX by default.
+  add_link_options(-fstack-protector-strong LINKER:--tsaware)
+else()
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
   add_compile_definitions(_FILE_OFFSET_BITS=64 _TIME_BITS=64)
-  add_compile_options(-fstack-protector-strong
-    $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE$<SEMICOLON>-D_FORTIFY_SOURCE=2>)
   foreach(flag -fstack-clash-protection -fcf-protection
       -mbranch-protection=standard)
     string(MAKE_C_IDENTIFIER "HAVE${flag}" have)

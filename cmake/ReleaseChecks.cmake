@@ -1,6 +1,6 @@
-# Tests of what a release ships: the Windows programs' imports and
-# resources, the ELF programs' static link, the manual pages, the examples
-# of the documents, the installation and the packages.
+# Tests of what a release ships: the Windows programs' imports, hardening
+# and resources, the ELF programs' static link, the manual pages, the
+# examples of the documents, the installation and the packages.
 
 set(SHIPPED_PROGRAMS "$<TARGET_FILE:pathmint>;$<TARGET_FILE:tailclip>")
 
@@ -12,6 +12,15 @@ if(WIN32 AND STATIC_LINK)
 endif()
 
 if(WIN32)
+  # The C library's checked calls need an optimised build.
+  add_executable(fortified_memset cmake/fortified_memset-win32.cc)
+  program_code(fortified_memset)
+  add_test(NAME programs_are_hardened
+    COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
+      "-DFILES=${SHIPPED_PROGRAMS}"
+      "-DFORTIFIED=$<$<NOT:$<CONFIG:Debug>>:$<TARGET_FILE:fortified_memset>>"
+      -P ${PROJECT_SOURCE_DIR}/cmake/check_hardening.cmake)
+
   add_test(NAME programs_carry_version_and_manifest
     COMMAND ${CMAKE_COMMAND} -DWINDRES=${CMAKE_RC_COMPILER}
       -DVERSION=${PROJECT_VERSION}

@@ -2,7 +2,7 @@
 # every Windows installation has. Run as
 #   cmake -DOBJDUMP=<objdump> -DFILES=<a.exe;b.exe> -P check_imports.cmake
 cmake_minimum_required(VERSION 3.25)
-set(SYSTEM_DLLS kernel32.dll msvcrt.dll ole32.dll)
+set(SYSTEM_DLLS kernel32.dll msvcrt.dll ole32.dll advapi32.dll)
 
 foreach(file IN LISTS FILES)
   execute_process(COMMAND ${OBJDUMP} -p ${file}

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "ascii_start.h"
 #include "console_text.h"
 
 namespace {
@@ -22,4 +23,8 @@ char* program_argument(int index, Unspellable /*unspellable*/,
   if (strnlen(text, max_bytes) == max_bytes)
     text[max_bytes] = '\0';
   return text;
+}
+
+void program_argument_ascii_start(int index, char* start, std::size_t size) {
+  copy_ascii_start(arguments[index], start, size);
 }

@@ -3,6 +3,7 @@
 // turn a character into a quote or a blank, and each argument is converted
 // when the program asks for it.
 
+#include "ascii_start.h"
 #include "code_page-win32.h"
 #include "console_text.h"
 
@@ -21,4 +22,8 @@ char* program_argument(int index, Unspellable unspellable,
                        std::size_t max_bytes) {
   return to_code_page(output_code_page(), arguments[index], unspellable,
                       max_bytes, nullptr);
+}
+
+void program_argument_ascii_start(int index, char* start, std::size_t size) {
+  copy_ascii_start(arguments[index], start, size);
 }

@@ -27,4 +27,12 @@ int program_main(int argc);
 char* program_argument(int index, Unspellable unspellable,
                        std::size_t max_bytes = SIZE_MAX);
 
+// The start of argument `index` as the user typed it, before any conversion:
+// its characters up to the first one outside ASCII, as many as `start`
+// holds with a terminator (`size` bytes). It reads the same in every code
+// page, so a word that a program looks for at the start of an argument is
+// found there, or not, whatever the code page; a character left out of the
+// converted argument never brings one to its start.
+void program_argument_ascii_start(int index, char* start, std::size_t size);
+
 #endif  // CONSOLETEXT_CONSOLE_TEXT_H_

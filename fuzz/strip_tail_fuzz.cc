@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
 
   std::unique_ptr<char[]> text = exact_copy(original);
   std::unique_ptr<char[]> set = exact_copy(set_text);
-  require(strip_tail(text.get(), set.get()) == text.get());
+  require(strip_tail(text.get(), set_keyword(set.get()), set.get()) ==
+          text.get());
   const std::string result = text.get();
 
   // A prefix of the text, with every removed byte zeroed in place.

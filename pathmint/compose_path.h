@@ -1,8 +1,6 @@
 #ifndef PATHMINT_COMPOSE_PATH_H_
 #define PATHMINT_COMPOSE_PATH_H_
 
-#include <cstddef>
-
 #include "name_buffer.h"
 #include "owned_text.h"
 
@@ -10,16 +8,6 @@
 // order they are consulted.
 inline constexpr const char* DIRECTORY_VARIABLES[] = {"TMPDIR", "TMP",
                                                       "TEMPDIR", "TEMP"};
-
-// Most bytes of the prefix a name holds, and the digits of its GUID part.
-inline constexpr std::size_t PREFIX_BYTES = 4;
-inline constexpr std::size_t GUID_DIGITS = 32;
-
-// Longest directory a name can start with: a separator, the prefix, the
-// digits and the terminator must still fit after it. A directory that ends
-// in a separator, and so needs none added, is held to the same length.
-inline constexpr std::size_t MAX_DIRECTORY_LENGTH =
-    NAME_CAPACITY - 1 - PREFIX_BYTES - GUID_DIGITS - 1;
 
 // Makes the directory in `name` (a NAME_CAPACITY buffer) end in a separator
 // and tests it: one is appended unless `name` already ends in one, in which

@@ -39,12 +39,14 @@ class ComposePath : public testing::Test {
       set_own_env(variable, value ? value->c_str() : nullptr);
   }
 
-  // A real directory whose path is exactly `length` bytes long.
+  // A real directory whose path is exactly `length` bytes long, in parts
+  // of at most 8 letters: on Windows each is its own short (8.3) name, so
+  // no shorter name reaches the directory.
   std::string dir_of_length(std::size_t length) const {
     std::string path = scratch_.path();
     while (path.size() + 1 < length) {
       const std::size_t room = length - path.size() - 1;
-      path += kSep + std::string(room > 100 ? 50 : room, 'd');
+      path += kSep + std::string(room > 8 ? 8 : room, 'd');
     }
     scratch_.make_dir(path.substr(scratch_.path().size() + 1));
     return path;

@@ -14,10 +14,10 @@
 // not created.
 //
 // On Windows the name is written in the output code page (the console's,
-// else the ANSI one). A directory that it cannot spell is named by its short
-// name, or passed over when that cannot be spelt either; a character of the
-// prefix that it cannot spell is left out, and the prefix keeps only whole
-// characters.
+// else the ANSI one). A directory that it cannot spell, or spells in more
+// bytes than a name allows, is named by its short name, or passed over when
+// that will not do either; a character of the prefix that it cannot spell is
+// left out, and the prefix keeps only whole characters.
 //
 // Each directory tried that already ends in a separator first prints
 // "*p = " and that separator on a line of its own, even when it is then

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 
 #include "code_page-win32.h"
@@ -51,30 +52,44 @@ wchar_t* wide_variable(const char* name) {
   return value;
 }
 
-// `path` in the output code page, else by its short name when that spells
-// it there. A directory spelt with "?" or a look-alike would be another
-// directory, or none.
+// The short name of `path` in `code_page`; null when there is none or the
+// code page cannot spell it. A short name too long for the name buffer
+// would be passed over anyway.
+char* narrow_short_path(unsigned code_page, const wchar_t* path) {
+  wchar_t short_path[NAME_CAPACITY];
+  const DWORD length = GetShortPathNameW(path, short_path, NAME_CAPACITY);
+  if (length == 0 || length >= NAME_CAPACITY)
+    return nullptr;
+  bool lost = false;
+  char* narrow = to_code_page(code_page, short_path, Unspellable::kQuestionMark,
+                              SIZE_MAX, &lost);
+  if (narrow != nullptr && lost) {
+    std::free(narrow);
+    return nullptr;
+  }
+  return narrow;
+}
+
+// `path` in the output code page, else by its short name when that is
+// spelt there and only that can start a name: a directory spelt with "?" or
+// a look-alike would be another directory, or none, and one spelt in more
+// than MAX_DIRECTORY_LENGTH bytes is passed over for its length.
 const char* narrow_path(const wchar_t* path) {
   const unsigned code_page = output_code_page();
   bool lost = false;
   char* narrow = to_code_page(code_page, path, Unspellable::kQuestionMark,
                               SIZE_MAX, &lost);
-  if (narrow == nullptr || !lost)
+  if (narrow == nullptr ||
+      (!lost && std::strlen(narrow) <= MAX_DIRECTORY_LENGTH))
+    return narrow;
+  if (char* short_narrow = narrow_short_path(code_page, path)) {
+    std::free(narrow);
+    return short_narrow;
+  }
+  if (!lost)
     return narrow;
   std::free(narrow);
-
-  // A short name too long for the name buffer would be passed over anyway.
-  wchar_t short_path[NAME_CAPACITY];
-  const DWORD length = GetShortPathNameW(path, short_path, NAME_CAPACITY);
-  if (length == 0 || length >= NAME_CAPACITY)
-    return UNSPELLABLE_VALUE;
-  narrow = to_code_page(code_page, short_path, Unspellable::kQuestionMark,
-                        SIZE_MAX, &lost);
-  if (narrow != nullptr && lost) {
-    std::free(narrow);
-    return UNSPELLABLE_VALUE;
-  }
-  return narrow;
+  return UNSPELLABLE_VALUE;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "name_buffer.h"
 #include "process-win32.h"
 #include "run_pathmint.h"
 
@@ -115,6 +116,75 @@ TEST_F(PathmintOnWindows, DirectoryTheCodePageCannotSpellGoesByItsShortName) {
     expect_short_name(pathmint({"TMP=" + c.dir}, {"ab"}), c.dir);
   }
   expect_short_name(pathmint({"TMP=" + lukasz}, {"ab"}), lukasz);
+}
+
+// A directory below the scratch one whose UTF-8 path is exactly `bytes`
+// bytes long: parts of `part` while they fit, then as many letters as are
+// left. In a UTF-8 console that is its length as printed.
+std::string deep_dir(const testsupport::ScratchDir& scratch,
+                     const std::string& part, std::size_t bytes) {
+  std::string path = scratch.path();
+  while (path.size() + 1 + part.size() + 2 <= bytes)
+    path += "\\" + part;
+  const std::size_t letters = bytes - path.size() - 1;
+  path.append(1, '\\').append(letters, 'd');
+  return scratch.make_dir(path.substr(scratch.path().size() + 1));
+}
+
+// The short form of `path`, empty when nothing is there.
+std::wstring short_path_of(const std::string& path) {
+  wchar_t short_path[MAX_PATH];
+  if (GetShortPathNameW(widen(path).c_str(), short_path, MAX_PATH) == 0)
+    return L"";
+  return short_path;
+}
+
+const std::string kYuri = "\u042e\u0440\u0438\u0439";
+const std::string kNihongo = "\u65e5\u672c\u8a9e";
+
+// Two or three bytes a character make a deep directory too long for a name
+// in a UTF-8 console, though its short name fits and names it.
+TEST_F(PathmintOnWindows, DirectoryTooLongAsSpeltGoesByItsShortName) {
+  const struct {
+    unsigned code_page;
+    std::string dir;
+  } cases[] = {
+      {65001,
+       deep_dir(scratch_, kYuri + kYuri + kYuri, MAX_DIRECTORY_LENGTH + 1)},
+      {65001, deep_dir(scratch_, kNihongo + kNihongo, 291)},
+      // Two bytes a character: some 230 in all.
+      {932, deep_dir(scratch_, kNihongo + kNihongo, 320)},
+      // Parts longer than 8.3 names have short names, ASCII ones too.
+      {1252,
+       deep_dir(scratch_, std::string(20, 'a'), MAX_DIRECTORY_LENGTH + 1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dir);
+    const ChildConsole console(c.code_page);
+    expect_short_name(pathmint({"TMP=" + c.dir}, {"ab"}), c.dir);
+  }
+}
+
+TEST_F(PathmintOnWindows, DirectoryThatFitsAsSpeltIsPrintedAsSpelt) {
+  const ChildConsole console(65001);
+  const std::string longest =
+      deep_dir(scratch_, kYuri + kYuri, MAX_DIRECTORY_LENGTH);
+  expect_name(pathmint({"TMP=" + longest}, {"ab"}), longest + "\\ab");
+}
+
+// Parts that are 8.3 names are their own short names; only the last one has
+// a shorter one, which does not make the whole short enough.
+TEST_F(PathmintOnWindows, DirectoryTooLongEvenByItsShortNameIsPassedOver) {
+  const ChildConsole console(65001);
+  std::string path = dir_;
+  while (path.size() + 9 <= MAX_DIRECTORY_LENGTH)
+    path += "\\dddddddd";
+  const std::string dir =
+      scratch_.make_dir(path.substr(dir_.size() + 1) + "\\" + kYuri + kYuri);
+  const std::wstring short_path = short_path_of(dir);
+  ASSERT_LT(short_path.size(), dir.size());
+  ASSERT_GT(short_path.size(), MAX_DIRECTORY_LENGTH);
+  expect_name(pathmint({"TMP=" + dir + "\\"}, {"ab"}), "ab");
 }
 
 TEST_F(PathmintOnWindows, UnspellableMissingDirectoryIsPassedOverSilently) {

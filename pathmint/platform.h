@@ -29,7 +29,8 @@ inline constexpr char UNSPELLABLE_VALUE[] = "?";
 // letter case (ASCII on POSIX, as Windows itself matches on Windows), or
 // null when it is not set. On Windows the value is
 // given in the output code page, by its short name when only that spells it
-// there, or as UNSPELLABLE_VALUE when not even that does.
+// there or only that fits in MAX_DIRECTORY_LENGTH bytes, or as
+// UNSPELLABLE_VALUE when not even that spells it.
 const char* env_lookup(const char* name);
 
 // The separator appended to a directory, and whether `path` already ends in

@@ -6,6 +6,8 @@ namespace {
 
 constexpr char kKeepAll[] = "[:strlen:]";
 constexpr char kSpaceOnly[] = "[:space:]";
+static_assert(sizeof kKeepAll - 1 <= KEYWORD_BYTES &&
+              sizeof kSpaceOnly - 1 <= KEYWORD_BYTES);
 
 // Only the keyword's own bytes are compared: whatever follows it in the set
 // is ignored.
@@ -21,14 +23,22 @@ bool is_white_space(char c) {
 
 }  // namespace
 
-char* strip_tail(char* text, const char* set) {
-  if (text == nullptr || text[0] == '\0' || starts_with_keyword(set, kKeepAll))
+SetKeyword set_keyword(const char* set) {
+  if (starts_with_keyword(set, kKeepAll))
+    return SetKeyword::kKeepAll;
+  if (starts_with_keyword(set, kSpaceOnly))
+    return SetKeyword::kSpaceOnly;
+  return SetKeyword::kNone;
+}
+
+char* strip_tail(char* text, SetKeyword keyword, const char* set) {
+  if (text == nullptr || text[0] == '\0' || keyword == SetKeyword::kKeepAll)
     return text;
 
   std::size_t length = std::strlen(text);
   while (length > 0 && is_white_space(text[length - 1]))
     text[--length] = '\0';
-  if (starts_with_keyword(set, kSpaceOnly))
+  if (keyword == SetKeyword::kSpaceOnly)
     return text;
 
   // A table of the set's bytes makes each test constant-time, so a long set

@@ -20,7 +20,8 @@ std::string stripped(const std::string& text, const std::string& set) {
   storage.push_back('\0');
   const std::string guard = "GUARD";
   storage.insert(storage.end(), guard.begin(), guard.end());
-  char* result = strip_tail(storage.data(), set.c_str());
+  char* result =
+      strip_tail(storage.data(), set_keyword(set.c_str()), set.c_str());
   EXPECT_EQ(result, storage.data());
   EXPECT_EQ(std::string(&storage[storage.size() - guard.size()], guard.size()),
             guard);
@@ -71,6 +72,26 @@ TEST(StripTail, KeywordsAreMatchedAtTheStartOfTheSetOnly) {
     EXPECT_EQ(stripped(c.text, c.set), c.result) << "set \"" << c.set << "\"";
 }
 
+// The caller may decide the keyword on another text than the set, such as
+// the set as the user typed it: only the keyword it gives counts.
+TEST(StripTail, KeywordGivenDecidesWhateverTheSetStartsWith) {
+  const struct {
+    SetKeyword keyword;
+    std::string set;
+    std::string result;
+  } cases[] = {
+      {SetKeyword::kNone, "[:space:]", "  "},
+      {SetKeyword::kNone, "[:strlen:]", "  a"},
+      {SetKeyword::kSpaceOnly, "a", "  a"},
+      {SetKeyword::kKeepAll, "a", "  a  "},
+  };
+  for (const auto& c : cases) {
+    std::string text = "  a  ";
+    EXPECT_EQ(strip_tail(text.data(), c.keyword, c.set.c_str()), c.result)
+        << "set \"" << c.set << "\"";
+  }
+}
+
 TEST(StripTail, HighBytesAreNeverWhiteSpaceButMatchTheSet) {
   EXPECT_EQ(stripped("ab\xA0\x85", "x"), "ab\xA0\x85");
   EXPECT_EQ(stripped("ab\xA0\x85", "[:space:]"), "ab\xA0\x85");
@@ -79,7 +100,7 @@ TEST(StripTail, HighBytesAreNeverWhiteSpaceButMatchTheSet) {
 }
 
 TEST(StripTail, AcceptsAnAbsentText) {
-  EXPECT_EQ(strip_tail(nullptr, "x"), nullptr);
+  EXPECT_EQ(strip_tail(nullptr, SetKeyword::kNone, "x"), nullptr);
 }
 
 TEST(StripTail, HandlesTextAndSetOfTheLongestArgument) {

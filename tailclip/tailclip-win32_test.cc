@@ -53,6 +53,15 @@ TEST(TailclipOnWindows, UnspellableCharactersNeverRemoveOtherBytes) {
   expect_runs(cases);
 }
 
+// The case without a console, in the ANSI code page, is in tailclip_test.cc.
+TEST(TailclipOnWindows, KeywordsCountAsTypedInEveryConsoleCodePage) {
+  for (const unsigned code_page : {850U, 1252U, 932U, 65001U}) {
+    SCOPED_TRACE(code_page);
+    const ChildConsole console(code_page);
+    expect_runs(kKeywordAsTypedCases);
+  }
+}
+
 TEST(TailclipOnWindows, FullwidthQuoteNeverSplitsAnArgument) {
   const ChildConsole console(850);
   const Case cases[] = {

@@ -5,13 +5,14 @@
 // Removes trailing white space from str, then trailing bytes that occur in
 // chrs, and prints the result followed by " trimmed len= N" or, when nothing
 // was removed, " no-trim len= N". N, the result's length in bytes, is also
-// the exit status. In place of chrs, "[:strlen:]" leaves str as it is and
-// "[:space:]" removes trailing white space only.
+// the exit status. At the very start of chrs, "[:strlen:]" leaves str as it
+// is and "[:space:]" removes trailing white space only.
 //
 // On Windows both arguments are taken in the output code page (the
 // console's, else the ANSI one). A character of str that it cannot spell is
 // printed as "?"; one of chrs is left out of the set, so that it never
-// removes a byte nobody named.
+// removes a byte nobody named. The keywords count only at the very start of
+// chrs as typed, whatever the code page.
 //
 // A wrong number of arguments prints the usage line on standard output and
 // exits with -1; so does a failed write. Nothing is written to standard error.
@@ -33,10 +34,14 @@ int program_main(int argc) {
   const char* set = program_argument(2, Unspellable::kLeftOut);
   if (text == nullptr || set == nullptr)
     return -1;
+  // The keyword is decided on the set as typed: a character left out of
+  // the set must not bring one to its start.
+  char typed_start[KEYWORD_BYTES + 1];
+  program_argument_ascii_start(2, typed_start, sizeof typed_start);
   // The system bounds an argument far below INT_MAX bytes, so the lengths
   // fit the exit status.
   const int old_length = static_cast<int>(std::strlen(text));
-  strip_tail(text, set);
+  strip_tail(text, set_keyword(typed_start), set);
   const int new_length = static_cast<int>(std::strlen(text));
 
   // Buffered output can fail as late as the final flush, so success is

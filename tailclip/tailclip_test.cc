@@ -26,6 +26,10 @@ TEST(Tailclip, PrintsTheResultWithItsLengthClause) {
   expect_runs(cases);
 }
 
+TEST(Tailclip, KeywordsCountOnlyAtTheVeryStartOfTheSetAsTyped) {
+  expect_runs(kKeywordAsTypedCases);
+}
+
 TEST(Tailclip, WrongArgumentCountPrintsUsageOnly) {
   const std::vector<std::string> calls[] = {{}, {"abc"}, {"abc", "x", "y"}};
   for (const auto& args : calls) {

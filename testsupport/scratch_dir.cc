@@ -1,5 +1,6 @@
 #include "scratch_dir.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -22,13 +23,21 @@ fs::path from_utf8(const std::string& text) {
   return {std::u8string(text.begin(), text.end())};
 }
 
+// An 8.3 name such as "1a2b3c4d.tmp", which on Windows is its own short
+// name: a path below it has no shorter spelling than the one a test makes.
+std::string scratch_name(unsigned number) {
+  char name[16];  // 8 digits of a 32-bit number, ".tmp" and a terminator
+  static_cast<void>(std::snprintf(name, sizeof name, "%08x.tmp", number));
+  return name;
+}
+
 }  // namespace
 
 ScratchDir::ScratchDir() {
   std::random_device random;
   const fs::path base = scratch_base();
   for (;;) {
-    fs::path candidate = base / ("scratch-" + std::to_string(random()));
+    fs::path candidate = base / scratch_name(random());
     if (fs::create_directory(candidate)) {
       path_ = utf8(candidate);
       return;
