@@ -35,8 +35,9 @@ int program_main(int argc) {
   if (text == nullptr || set == nullptr)
     return -1;
   // The keyword is decided on the set as typed: a character left out of
-  // the set must not bring one to its start.
-  char typed_start[KEYWORD_BYTES + 1];
+  // the set must not bring one to its start. Zero-filled, since the C
+  // library compares strings a word at a time, past the terminator.
+  char typed_start[KEYWORD_BYTES + 1] = {};
   program_argument_ascii_start(2, typed_start, sizeof typed_start);
   // The system bounds an argument far below INT_MAX bytes, so the lengths
   // fit the exit status.
