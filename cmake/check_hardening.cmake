@@ -1,7 +1,9 @@
 # Fails unless each of FILES, Windows executables, carries the hardening the
 # build gives them, as their headers and code show: the DLL characteristics
 # of ASLR (high-entropy too), NX and terminal-server awareness, and the
-# stack guard's check called from their code. FORTIFIED, unless empty, is a
+# stack guard's check called from their code, and the guard seeded by
+# RtlGenRandom (imported as SystemFunction036) rather than through the
+# CryptoAPI's provider, which is slow to load. FORTIFIED, unless empty, is a
 # program built with the same flags whose one copy goes into a buffer of a
 # size the compiler knows, of a length it does not: the C library headers
 # must have made that a checked call. Run as
@@ -33,6 +35,9 @@ foreach(file IN LISTS FILES)
     endif()
   endforeach()
   require_call(${file} __stack_chk_fail "no function checks the stack guard")
+  if(NOT headers MATCHES "\n[ \t]+[0-9a-f]+[ \t]+[0-9]+[ \t]+SystemFunction036\n")
+    message(FATAL_ERROR "${file}: the stack guard is not seeded by RtlGenRandom")
+  endif()
   message(STATUS "${file}: ASLR, NX, terminal-server aware, stack guard")
 endforeach()
 
