@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -44,10 +45,16 @@ class ComposePath : public testing::Test {
   // no shorter name reaches the directory.
   std::string dir_of_length(std::size_t length) const {
     std::string path = scratch_.path();
-    while (path.size() + 1 < length) {
+    EXPECT_GE(length, path.size() + 2) << "no room for a part";
+    while (path.size() + 2 <= length) {
       const std::size_t room = length - path.size() - 1;
-      path += kSep + std::string(room > 8 ? 8 : room, 'd');
+      // Never leave room for a separator alone, which no part could fill.
+      std::size_t letters = std::min<std::size_t>(room, 8);
+      if (room - letters == 1)
+        --letters;
+      path += kSep + std::string(letters, 'd');
     }
+    EXPECT_EQ(path.size(), length);
     scratch_.make_dir(path.substr(scratch_.path().size() + 1));
     return path;
   }
