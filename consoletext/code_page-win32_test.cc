@@ -1,6 +1,8 @@
 #include "code_page-win32.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <windows.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,13 +23,25 @@ struct Converted {
   bool lost;
 };
 
+// The C runtime's malloc takes its blocks from this heap.
+HANDLE c_runtime_heap() {
+  return reinterpret_cast<HANDLE>(_get_heap_handle());
+}
+
+// Converts, checks that the block is still sound, and frees it. With the
+// heap checks of the test run on, a write past the block's end damages its
+// tail, which HeapValidate reports.
 Converted convert(unsigned code_page, const wchar_t* wide,
                   Unspellable unspellable, std::size_t max_bytes = SIZE_MAX) {
   bool lost = false;
   const std::unique_ptr<char, decltype(&std::free)> text(
       to_code_page(code_page, wide, unspellable, max_bytes, &lost), &std::free);
   EXPECT_NE(text, nullptr);
-  return {text ? text.get() : "", lost};
+  if (text == nullptr)
+    return {"", lost};
+  EXPECT_TRUE(HeapValidate(c_runtime_heap(), 0, text.get()))
+      << "code page " << code_page << ", " << max_bytes << " bytes";
+  return {text.get(), lost};
 }
 
 // Checks `c` converted with each unspellable character marked by "?".
