@@ -72,6 +72,33 @@ TEST(ToCodePage, SpellsWhatTheCodePageHolds) {
     expect_marked(c);
 }
 
+// A high surrogate (D800 to DBFF) and a low one (DC00 to DFFF) make one
+// character, at either end of either range; a unit just outside a range
+// pairs with nothing. In 850 neither kind is spelt, so each character is
+// one mark.
+TEST(ToCodePage, SurrogatePairsToTheEdgesOfTheRangesAreOneCharacter) {
+  const Case cases[] = {
+      {65001, L"\U00010000", "\xF0\x90\x80\x80", false},  // D800 DC00
+      {65001, L"\U000103FF", "\xF0\x90\x8F\xBF", false},  // D800 DFFF
+      {65001, L"\U0010FC00", "\xF4\x8F\xB0\x80", false},  // DBFF DC00
+      {65001, L"\U0010FFFD", "\xF4\x8F\xBF\xBD", false},  // DBFF DFFD
+      {65001, L"\U0010FFFF", "\xF4\x8F\xBF\xBF", false},  // DBFF DFFF
+      {65001, L"\xD7FF\xDC00", "\xED\x9F\xBF?", true},
+      {65001, L"\xDBFF\xE000", "?\xEE\x80\x80", true},
+      {65001, L"\xD800\xDBFF", "??", true},
+      {65001, L"\xDC00\xDFFF", "??", true},
+      {850, L"\U00010000", "?", true},
+      {850, L"\U000103FF", "?", true},
+      {850, L"\U0010FC00", "?", true},
+      {850, L"\U0010FFFD", "?", true},
+      {850, L"\U0010FFFF", "?", true},
+      {850, L"\xD7FF\xDC00", "??", true},
+      {850, L"\xDBFF\xE000", "??", true},
+  };
+  for (const Case& c : cases)
+    expect_marked(c);
+}
+
 // Each of these has a best-fit look-alike or a default character in its code
 // page, which must never stand in for it.
 TEST(ToCodePage, NeverSpellsACharacterByALookAlike) {
