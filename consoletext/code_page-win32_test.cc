@@ -133,6 +133,10 @@ TEST(ToCodePage, CutsOnlyBetweenWholeCharacters) {
       {850, L"abcdef", Unspellable::kLeftOut, 4, "abcd"},
       {65001, L"\u65e5\u672c\u8a9e", Unspellable::kLeftOut, 4, "\xE6\x97\xA5"},
       {65001, L"ab\u65e5", Unspellable::kLeftOut, 4, "ab"},
+      // Nothing after the cut gets in, not even a character that would fit.
+      {65001, L"\u65e5\u672ca", Unspellable::kLeftOut, 4, "\xE6\x97\xA5"},
+      {65001, L"\u65e5\u672ca", Unspellable::kQuestionMark, 4, "\xE6\x97\xA5"},
+      {932, L"a\u65e5\u672cb", Unspellable::kLeftOut, 4, "a\x93\xFA"},
       {65001, L"\U0001F600", Unspellable::kLeftOut, 3, ""},
       {932, L"a\u65e5\u672c", Unspellable::kLeftOut, 4, "a\x93\xFA"},
       {932, L"\u65e5\u672c\u8a9e", Unspellable::kLeftOut, 4,

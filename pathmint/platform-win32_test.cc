@@ -143,6 +143,8 @@ TEST_F(PathmintOnWindows, PrefixKeepsWholeCharactersOfTheCodePage) {
   } cases[] = {
       {65001, "\u65e5\u672c\u8a9e", "\xE6\x97\xA5"},
       {65001, "ab\u65e5", "ab"},
+      {65001, "\u65e5\u672ca", "\xE6\x97\xA5"},  // nothing after the cut
+      {932, "a\u65e5\u672cb", "a\x93\xFA"},
       {65001, "\u00e9t\u00e9", "\xC3\xA9t"},
       {932, "a\u65e5\u672c", "a\x93\xFA"},
       {932, "\u65e5\u672c\u8a9e", "\x93\xFA\x96\x7B"},
