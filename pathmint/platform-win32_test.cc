@@ -42,6 +42,14 @@ TEST_F(PathmintOnWindows, TrailingBlankIsPartOfTheDirectory) {
               diagnostic('\\') + diagnostic('\\') + "ab");
 }
 
+// An environment block can hold a name twice in different letter case; the
+// first entry wins, as in Windows' own lookup.
+TEST_F(PathmintOnWindows, FirstOfTwoEntriesDifferingInCaseWins) {
+  expect_name(pathmint({"TMP=" + missing_, "tmp=" + dir_}, {"ab"}), "ab");
+  expect_name(pathmint({"tmp=" + dir_, "TMP=" + missing_}, {"ab"}),
+              dir_ + "\\ab");
+}
+
 TEST_F(PathmintOnWindows, DirectoryIsPrintedInTheConsoleCodePage) {
   const std::string juergen = scratch_.make_dir("J\u00fcrgen");
   const std::string yuri = scratch_.make_dir("\u042e\u0440\u0438\u0439");
