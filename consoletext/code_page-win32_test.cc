@@ -178,7 +178,8 @@ TEST(FromCodePage, ReadsBackWhatToCodePageWrote) {
 TEST(FromCodePage, RefusesABufferTooSmall) {
   wchar_t wide[4];
   EXPECT_FALSE(from_code_page(850, "abcd", wide, 4));
-  EXPECT_TRUE(from_code_page(850, "abc", wide, 4));
+  // What a refused conversion leaves in `wide` is not text to read.
+  ASSERT_TRUE(from_code_page(850, "abc", wide, 4));
   EXPECT_EQ(std::wstring(wide), L"abc");
 }
 

@@ -81,10 +81,13 @@ bool is_plain_ascii(const std::string& text) {
       text, [](char c) { return c > ' ' && c < '\x7F' && c != '?'; });
 }
 
-// The long form of `path`, empty when nothing is there.
+// The long form of `path`, empty when nothing is there or when it is too
+// long for the buffer, which then holds nothing written.
 std::wstring long_path_of(const std::string& path) {
   wchar_t long_path[MAX_PATH];
-  if (GetLongPathNameW(widen(path).c_str(), long_path, MAX_PATH) == 0)
+  const DWORD length =
+      GetLongPathNameW(widen(path).c_str(), long_path, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH)
     return L"";
   return long_path;
 }
