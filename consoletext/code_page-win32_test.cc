@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <malloc.h>
-#include <windows.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -23,14 +22,9 @@ struct Converted {
   bool lost;
 };
 
-// The C runtime's malloc takes its blocks from this heap.
-HANDLE c_runtime_heap() {
-  return reinterpret_cast<HANDLE>(_get_heap_handle());
-}
-
-// Converts, checks that the block is still sound, and frees it. With the
-// heap checks of the test run on, a write past the block's end damages its
-// tail, which HeapValidate reports.
+// Converts, checks that the C runtime's heap is still sound, and frees the
+// block. With the heap checks of the test run on, a write past the block's
+// end damages its tail, which _heapchk finds.
 Converted convert(unsigned code_page, const wchar_t* wide,
                   Unspellable unspellable, std::size_t max_bytes = SIZE_MAX) {
   bool lost = false;
@@ -39,7 +33,7 @@ Converted convert(unsigned code_page, const wchar_t* wide,
   EXPECT_NE(text, nullptr);
   if (text == nullptr)
     return {"", lost};
-  EXPECT_TRUE(HeapValidate(c_runtime_heap(), 0, text.get()))
+  EXPECT_EQ(_heapchk(), _HEAPOK)
       << "code page " << code_page << ", " << max_bytes << " bytes";
   return {text.get(), lost};
 }
