@@ -32,9 +32,10 @@ if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(WINESERVER_PROGRAM NAMES wineserver wineserver64 REQUIRED)
   set(TEST_LOCALES ${PROJECT_BINARY_DIR}/locales)
   set(WINE_TEST_ENVIRONMENT WINEPREFIX=${PROJECT_BINARY_DIR}/wine-prefix
-    WINEDEBUG=-all LC_ALL=de_DE.UTF-8 LOCPATH=${TEST_LOCALES})
+    WINEDEBUG=-all,err+heap LC_ALL=de_DE.UTF-8 LOCPATH=${TEST_LOCALES})
   add_test(NAME wineserver_start COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-start
-    ${WINESERVER_PROGRAM} ${CMAKE_CROSSCOMPILING_EMULATOR} ${TEST_LOCALES})
+    ${WINESERVER_PROGRAM} ${CMAKE_CROSSCOMPILING_EMULATOR} ${TEST_LOCALES}
+    ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   add_test(NAME wineserver_stop COMMAND ${WINESERVER_PROGRAM} -k)
   set_tests_properties(wineserver_start PROPERTIES
     FIXTURES_SETUP wine ENVIRONMENT "${WINE_TEST_ENVIRONMENT}")
@@ -64,12 +65,15 @@ function(define_string_list target name)
 endfunction()
 
 # A GoogleTest executable as one test, run under the emulator if there is
-# one; and as another under memcheck where the build has it.
+# one; and as another under memcheck where the build has it. Under Wine, a
+# damaged heap that Wine reports, in the test's own process or in a program
+# it runs (whose reports reach the same output), fails the test.
 function(add_gtest_executable target)
   add_test(NAME ${target} COMMAND ${target})
   if(WINE_TEST_ENVIRONMENT)
     set_tests_properties(${target} PROPERTIES
-      FIXTURES_REQUIRED wine ENVIRONMENT "${WINE_TEST_ENVIRONMENT}")
+      FIXTURES_REQUIRED wine ENVIRONMENT "${WINE_TEST_ENVIRONMENT}"
+      FAIL_REGULAR_EXPRESSION ":err:heap:")
   endif()
   if(MEMCHECK_COMMAND)
     define_string_list(${target} MEMCHECK_COMMAND ${MEMCHECK_COMMAND})

@@ -1,6 +1,7 @@
 #include "code_page-win32.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,13 +22,20 @@ struct Converted {
   bool lost;
 };
 
+// Converts, checks that the C runtime's heap is still sound, and frees the
+// block. With the heap checks of the test run on, a write past the block's
+// end damages its tail, which _heapchk finds.
 Converted convert(unsigned code_page, const wchar_t* wide,
                   Unspellable unspellable, std::size_t max_bytes = SIZE_MAX) {
   bool lost = false;
   const std::unique_ptr<char, decltype(&std::free)> text(
       to_code_page(code_page, wide, unspellable, max_bytes, &lost), &std::free);
   EXPECT_NE(text, nullptr);
-  return {text ? text.get() : "", lost};
+  if (text == nullptr)
+    return {"", lost};
+  EXPECT_EQ(_heapchk(), _HEAPOK)
+      << "code page " << code_page << ", " << max_bytes << " bytes";
+  return {text.get(), lost};
 }
 
 // Checks `c` converted with each unspellable character marked by "?".
@@ -53,6 +61,33 @@ TEST(ToCodePage, SpellsWhatTheCodePageHolds) {
       // A question mark of the text is no lost character.
       {1252, L"what?", "what?", false},
       {850, L"", "", false},
+  };
+  for (const Case& c : cases)
+    expect_marked(c);
+}
+
+// A high surrogate (D800 to DBFF) and a low one (DC00 to DFFF) make one
+// character, at either end of either range; a unit just outside a range
+// pairs with nothing. In 850 neither kind is spelt, so each character is
+// one mark.
+TEST(ToCodePage, SurrogatePairsToTheEdgesOfTheRangesAreOneCharacter) {
+  const Case cases[] = {
+      {65001, L"\U00010000", "\xF0\x90\x80\x80", false},  // D800 DC00
+      {65001, L"\U000103FF", "\xF0\x90\x8F\xBF", false},  // D800 DFFF
+      {65001, L"\U0010FC00", "\xF4\x8F\xB0\x80", false},  // DBFF DC00
+      {65001, L"\U0010FFFD", "\xF4\x8F\xBF\xBD", false},  // DBFF DFFD
+      {65001, L"\U0010FFFF", "\xF4\x8F\xBF\xBF", false},  // DBFF DFFF
+      {65001, L"\xD7FF\xDC00", "\xED\x9F\xBF?", true},
+      {65001, L"\xDBFF\xE000", "?\xEE\x80\x80", true},
+      {65001, L"\xD800\xDBFF", "??", true},
+      {65001, L"\xDC00\xDFFF", "??", true},
+      {850, L"\U00010000", "?", true},
+      {850, L"\U000103FF", "?", true},
+      {850, L"\U0010FC00", "?", true},
+      {850, L"\U0010FFFD", "?", true},
+      {850, L"\U0010FFFF", "?", true},
+      {850, L"\xD7FF\xDC00", "??", true},
+      {850, L"\xDBFF\xE000", "??", true},
   };
   for (const Case& c : cases)
     expect_marked(c);
@@ -92,6 +127,10 @@ TEST(ToCodePage, CutsOnlyBetweenWholeCharacters) {
       {850, L"abcdef", Unspellable::kLeftOut, 4, "abcd"},
       {65001, L"\u65e5\u672c\u8a9e", Unspellable::kLeftOut, 4, "\xE6\x97\xA5"},
       {65001, L"ab\u65e5", Unspellable::kLeftOut, 4, "ab"},
+      // Nothing after the cut gets in, not even a character that would fit.
+      {65001, L"\u65e5\u672ca", Unspellable::kLeftOut, 4, "\xE6\x97\xA5"},
+      {65001, L"\u65e5\u672ca", Unspellable::kQuestionMark, 4, "\xE6\x97\xA5"},
+      {932, L"a\u65e5\u672cb", Unspellable::kLeftOut, 4, "a\x93\xFA"},
       {65001, L"\U0001F600", Unspellable::kLeftOut, 3, ""},
       {932, L"a\u65e5\u672c", Unspellable::kLeftOut, 4, "a\x93\xFA"},
       {932, L"\u65e5\u672c\u8a9e", Unspellable::kLeftOut, 4,
@@ -133,7 +172,8 @@ TEST(FromCodePage, ReadsBackWhatToCodePageWrote) {
 TEST(FromCodePage, RefusesABufferTooSmall) {
   wchar_t wide[4];
   EXPECT_FALSE(from_code_page(850, "abcd", wide, 4));
-  EXPECT_TRUE(from_code_page(850, "abc", wide, 4));
+  // What a refused conversion leaves in `wide` is not text to read.
+  ASSERT_TRUE(from_code_page(850, "abc", wide, 4));
   EXPECT_EQ(std::wstring(wide), L"abc");
 }
 

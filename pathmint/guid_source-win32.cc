@@ -11,6 +11,7 @@ bool fresh_guid_text(char (&text)[GUID_TEXT_SIZE]) {
   // The registry form is plain ASCII, so its conversion cannot lose a byte;
   // both buffers leave room for the terminator.
   wchar_t wide[39];
-  StringFromGUID2(guid, wide, 39);
+  if (StringFromGUID2(guid, wide, 39) == 0)
+    return false;
   return std::wcstombs(text, wide, 39) != static_cast<std::size_t>(-1);
 }

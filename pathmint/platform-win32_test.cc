@@ -43,6 +43,14 @@ TEST_F(PathmintOnWindows, TrailingBlankIsPartOfTheDirectory) {
               diagnostic('\\') + diagnostic('\\') + "ab");
 }
 
+// An environment block can hold a name twice in different letter case; the
+// first entry wins, as in Windows' own lookup.
+TEST_F(PathmintOnWindows, FirstOfTwoEntriesDifferingInCaseWins) {
+  expect_name(pathmint({"TMP=" + missing_, "tmp=" + dir_}, {"ab"}), "ab");
+  expect_name(pathmint({"tmp=" + dir_, "TMP=" + missing_}, {"ab"}),
+              dir_ + "\\ab");
+}
+
 TEST_F(PathmintOnWindows, DirectoryIsPrintedInTheConsoleCodePage) {
   const std::string juergen = scratch_.make_dir("J\u00fcrgen");
   const std::string yuri = scratch_.make_dir("\u042e\u0440\u0438\u0439");
@@ -74,10 +82,13 @@ bool is_plain_ascii(const std::string& text) {
       text, [](char c) { return c > ' ' && c < '\x7F' && c != '?'; });
 }
 
-// The long form of `path`, empty when nothing is there.
+// The long form of `path`, empty when nothing is there or when it is too
+// long for the buffer, which then holds nothing written.
 std::wstring long_path_of(const std::string& path) {
   wchar_t long_path[MAX_PATH];
-  if (GetLongPathNameW(widen(path).c_str(), long_path, MAX_PATH) == 0)
+  const DWORD length =
+      GetLongPathNameW(widen(path).c_str(), long_path, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH)
     return L"";
   return long_path;
 }
@@ -213,6 +224,8 @@ TEST_F(PathmintOnWindows, PrefixKeepsWholeCharactersOfTheCodePage) {
   } cases[] = {
       {65001, "\u65e5\u672c\u8a9e", "\xE6\x97\xA5"},
       {65001, "ab\u65e5", "ab"},
+      {65001, "\u65e5\u672ca", "\xE6\x97\xA5"},  // nothing after the cut
+      {932, "a\u65e5\u672cb", "a\x93\xFA"},
       {65001, "\u00e9t\u00e9", "\xC3\xA9t"},
       {932, "a\u65e5\u672c", "a\x93\xFA"},
       {932, "\u65e5\u672c\u8a9e", "\x93\xFA\x96\x7B"},

@@ -62,6 +62,24 @@ TEST(TailclipOnWindows, KeywordsCountAsTypedInEveryConsoleCodePage) {
   }
 }
 
+// A character beyond U+FFFF comes as two UTF-16 units: one character, one
+// "?" where the code page lacks it, its four bytes in UTF-8.
+TEST(TailclipOnWindows, SurrogatePairIsOneCharacter) {
+  const struct {
+    unsigned code_page;
+    Case run;
+  } cases[] = {
+      {850, {{"a\U00010000", "x"}, "a? no-trim len= 2", 2}},
+      {850, {{"a\U0010FFFD", "x"}, "a? no-trim len= 2", 2}},
+      {65001, {{"a\U00010000", "x"}, "a\xF0\x90\x80\x80 no-trim len= 5", 5}},
+      {65001, {{"a\U0010FFFD", "x"}, "a\xF4\x8F\xBF\xBD no-trim len= 5", 5}},
+  };
+  for (const auto& c : cases) {
+    const ChildConsole console(c.code_page);
+    expect_runs({&c.run, 1});
+  }
+}
+
 TEST(TailclipOnWindows, FullwidthQuoteNeverSplitsAnArgument) {
   const ChildConsole console(850);
   const Case cases[] = {

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -17,6 +18,9 @@ const char* const kLineEnd = "\r\n";
 const std::size_t kLongArgument = 16000;
 
 namespace {
+
+// How often run_program tries to start a program that Wine failed to start.
+constexpr int kStartAttempts = 5;
 
 // The output code page of the console children share; 0 while they get
 // none.
@@ -131,10 +135,24 @@ ProgramRun run_program(const std::string& program,
   startup.hStdError = err.write;
   const DWORD console = child_code_page != 0 ? 0 : DETACHED_PROCESS;
   PROCESS_INFORMATION process{};
-  if (CreateProcessW(wide_program.c_str(), command_line.data(), nullptr,
-                     nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT | console,
-                     block.data(), nullptr, &startup, &process) == FALSE)
-    fail("CreateProcess " + program);
+  // Wine now and then fails to start a process, in about one start of
+  // several thousand: the system places the heap of Wine's loader at
+  // random, at times where Wine must map the shared user data, and the new
+  // process ends before any code of the program has run. CreateProcessW
+  // then fails with ERROR_INTERNAL_ERROR. Only such a start is tried again,
+  // a bounded number of times, and said so on standard error; a program
+  // that did start is never run again.
+  for (int attempt = 1;; ++attempt) {
+    if (CreateProcessW(wide_program.c_str(), command_line.data(), nullptr,
+                       nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT | console,
+                       block.data(), nullptr, &startup, &process) != FALSE)
+      break;
+    if (GetLastError() != ERROR_INTERNAL_ERROR || attempt == kStartAttempts)
+      fail("CreateProcess " + program);
+    static_cast<void>(std::fprintf(
+        stderr, "run_program: %s did not start; starting it again\n",
+        program.c_str()));
+  }
   if (out.write != nullptr)
     CloseHandle(out.write);
   CloseHandle(err.write);
