@@ -27,9 +27,14 @@ endif()
 # cross builds run their tests under their emulator alone.
 # Wine takes its code pages from the Unix locale: the tests run in a German
 # one (ANSI 1252, console 850), made in the build tree too. Its code pages
-# spell "ü" but not Cyrillic, so both kinds of text occur.
+# spell "ü" but not Cyrillic, so both kinds of text occur. Wine itself runs
+# through wine-run, which starts it with a fixed address-space layout.
 if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(WINESERVER_PROGRAM NAMES wineserver wineserver64 REQUIRED)
+  configure_file(cmake/wine-run.in ${PROJECT_BINARY_DIR}/wine-run @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+      GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
   set(TEST_LOCALES ${PROJECT_BINARY_DIR}/locales)
   set(WINE_TEST_ENVIRONMENT WINEPREFIX=${PROJECT_BINARY_DIR}/wine-prefix
     WINEDEBUG=-all,err+heap LC_ALL=de_DE.UTF-8 LOCPATH=${TEST_LOCALES})

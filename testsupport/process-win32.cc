@@ -135,13 +135,15 @@ ProgramRun run_program(const std::string& program,
   startup.hStdError = err.write;
   const DWORD console = child_code_page != 0 ? 0 : DETACHED_PROCESS;
   PROCESS_INFORMATION process{};
-  // Wine now and then fails to start a process, in about one start of
-  // several thousand: the system places the heap of Wine's loader at
-  // random, at times where Wine must map the shared user data, and the new
-  // process ends before any code of the program has run. CreateProcessW
-  // then fails with ERROR_INTERNAL_ERROR. Only such a start is tried again,
-  // a bounded number of times, and said so on standard error; a program
-  // that did start is never run again.
+  // Wine can fail to start a process, about once in several thousand
+  // starts where the system places the heap of Wine's loader at random: at
+  // times it takes the place where Wine must map the shared user data, and
+  // the new process ends before any code of the program has run.
+  // CreateProcessW then fails with ERROR_INTERNAL_ERROR. The tests' own
+  // Wine runs with a fixed layout (cmake/wine-run.in), which the children
+  // inherit; should a start fail so all the same, only such a start is
+  // tried again, a bounded number of times, and said so on standard error.
+  // A program that did start is never run again.
   for (int attempt = 1;; ++attempt) {
     if (CreateProcessW(wide_program.c_str(), command_line.data(), nullptr,
                        nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT | console,
