@@ -19,9 +19,7 @@ using testsupport::program_command;
 using testsupport::ProgramRun;
 using testsupport::run_command;
 
-// The environment of every traced run. LeakSanitizer, in a sanitizer
-// build, cannot work under a tracer and would fail the run.
-const std::vector<std::string> kTracedEnv = {"ASAN_OPTIONS=detect_leaks=0"};
+const std::vector<std::string> kTracedEnv = {testsupport::kTracedAsanOptions};
 
 ProgramRun pathmint_with_getrandom_failing(const char* error) {
   std::vector<std::string> command = program_command(PATHMINT_PATH, {"ab"});

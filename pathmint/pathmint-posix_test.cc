@@ -24,9 +24,8 @@ ProgramRun pathmint_on_terminal(const std::vector<std::string>& env,
       command.begin(),
       {kStrace, "-qq", "-o", "/dev/null", "-e", "trace=write", "-e",
        "inject=write:error=EIO:when=" + std::to_string(failing_write)});
-  // LeakSanitizer, in a sanitizer build, cannot work under a tracer.
   std::vector<std::string> full_env = env;
-  full_env.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+  full_env.emplace_back(testsupport::kTracedAsanOptions);
   return testsupport::run_command_on_terminal(command, full_env);
 }
 

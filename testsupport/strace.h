@@ -15,6 +15,10 @@ namespace testsupport {
 
 inline constexpr char kStrace[] = "/usr/bin/strace";
 
+// An entry for the environment of every traced run: LeakSanitizer, in a
+// sanitizer build, cannot work under a tracer and would fail the run.
+inline constexpr char kTracedAsanOptions[] = "ASAN_OPTIONS=detect_leaks=0";
+
 template <class Base = testing::Test>
 class StraceTest : public Base {
  protected:
