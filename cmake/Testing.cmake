@@ -31,16 +31,17 @@ endif()
 # through wine-run, which starts it with a fixed address-space layout.
 if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(WINESERVER_PROGRAM NAMES wineserver wineserver64 REQUIRED)
-  configure_file(cmake/wine-run.in ${PROJECT_BINARY_DIR}/wine-run @ONLY
+  configure_file(testlaunchers/wine-run.in ${PROJECT_BINARY_DIR}/wine-run @ONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
       GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
   set(TEST_LOCALES ${PROJECT_BINARY_DIR}/locales)
   set(WINE_TEST_ENVIRONMENT WINEPREFIX=${PROJECT_BINARY_DIR}/wine-prefix
     WINEDEBUG=-all,err+heap LC_ALL=de_DE.UTF-8 LOCPATH=${TEST_LOCALES})
-  add_test(NAME wineserver_start COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-start
-    ${WINESERVER_PROGRAM} ${CMAKE_CROSSCOMPILING_EMULATOR} ${TEST_LOCALES}
-    ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  add_test(NAME wineserver_start
+    COMMAND ${PROJECT_SOURCE_DIR}/testlaunchers/wine-start ${WINESERVER_PROGRAM}
+      ${CMAKE_CROSSCOMPILING_EMULATOR} ${TEST_LOCALES}
+      ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   add_test(NAME wineserver_stop COMMAND ${WINESERVER_PROGRAM} -k)
   set_tests_properties(wineserver_start PROPERTIES
     FIXTURES_SETUP wine ENVIRONMENT "${WINE_TEST_ENVIRONMENT}")
@@ -56,7 +57,7 @@ if(NOT WIN32 AND NOT CMAKE_CROSSCOMPILING
     AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
   set(MEMCHECK_COMMAND /usr/bin/valgrind --quiet --error-exitcode=99
     --track-origins=yes --leak-check=full
-    --suppressions=${PROJECT_SOURCE_DIR}/testsupport/memcheck.supp)
+    --suppressions=${PROJECT_SOURCE_DIR}/testlaunchers/memcheck.supp)
 endif()
 
 # Defines the macro `name` for `target` as the C strings given after it,
@@ -85,7 +86,7 @@ function(add_gtest_executable target)
     add_test(NAME ${target}_memcheck
       COMMAND ${CMAKE_COMMAND} "-DMEMCHECK=${MEMCHECK_COMMAND}"
         -DTEST=$<TARGET_FILE:${target}>
-        -P ${PROJECT_SOURCE_DIR}/cmake/check_memory.cmake)
+        -P ${PROJECT_SOURCE_DIR}/testlaunchers/memcheck.cmake)
     set_tests_properties(${target}_memcheck PROPERTIES
       SKIP_REGULAR_EXPRESSION "is missing: install valgrind")
   endif()

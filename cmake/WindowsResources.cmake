@@ -1,6 +1,6 @@
 # `program_resources(target description)`: on Windows, gives a program its
-# version resource and application manifest (cmake/program.rc.in). The
-# description is what Explorer and the task manager show for the file.
+# version resource and application manifest (packaging/windows/program.rc.in).
+# The description is what Explorer and the task manager show for the file.
 if(WIN32)
   enable_language(RC)
 endif()
@@ -11,9 +11,9 @@ function(program_resources target description)
   endif()
   set(PROGRAM ${target})
   set(DESCRIPTION ${description})
-  set(MANIFEST ${PROJECT_SOURCE_DIR}/cmake/program.manifest)
+  set(MANIFEST ${PROJECT_SOURCE_DIR}/packaging/windows/program.manifest)
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
-  configure_file(${PROJECT_SOURCE_DIR}/cmake/program.rc.in ${rc} @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.rc.in ${rc} @ONLY)
   target_sources(${target} PRIVATE ${rc})
   set_property(SOURCE ${rc} APPEND PROPERTY OBJECT_DEPENDS ${MANIFEST})
 endfunction()

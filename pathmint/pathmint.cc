@@ -28,7 +28,7 @@
 #include <cstring>
 
 #include "compose_path.h"
-#include "console_text.h"
+#include "consoletext.h"
 #include "platform.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <cwchar>
 
-#include "code_page-win32.h"
+#include "codepage-win32.h"
 #include "name_buffer.h"
 #include "platform.h"
 

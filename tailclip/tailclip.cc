@@ -20,7 +20,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "console_text.h"
+#include "consoletext.h"
 #include "strip_tail.h"
 
 int program_main(int argc) {

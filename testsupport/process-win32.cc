@@ -140,9 +140,10 @@ ProgramRun run_program(const std::string& program,
   // times it takes the place where Wine must map the shared user data, and
   // the new process ends before any code of the program has run.
   // CreateProcessW then fails with ERROR_INTERNAL_ERROR. The tests' own
-  // Wine runs with a fixed layout (cmake/wine-run.in), which the children
-  // inherit; should a start fail so all the same, only such a start is
-  // tried again, a bounded number of times, and said so on standard error.
+  // Wine runs with a fixed layout (testlaunchers/wine-run.in), which the
+  // children inherit; should a start fail so all the same, only such a
+  // start is tried again, a bounded number of times, and said so on
+  // standard error.
   // A program that did start is never run again.
   for (int attempt = 1;; ++attempt) {
     if (CreateProcessW(wide_program.c_str(), command_line.data(), nullptr,

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "memcheck.h"
-#include "run_tailclip.h"
+#include "tailclip_runner.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#ifndef CONSOLETEXT_CODE_PAGE_WIN32_H_
-#define CONSOLETEXT_CODE_PAGE_WIN32_H_
+#ifndef CONSOLETEXT_CODEPAGE_WIN32_H_
+#define CONSOLETEXT_CODEPAGE_WIN32_H_
 
 // Conversions between the UTF-16 that Windows keeps text in and the narrow
 // text of a code page. A character is spelled in a code page only when its
@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-#include "console_text.h"
+#include "consoletext.h"
 
 // The code page of the programs' narrow text: the console's output code page
 // when the process has a console, which is how cmd and PowerShell read what
@@ -29,4 +29,4 @@ char* to_code_page(unsigned code_page, const wchar_t* wide,
 bool from_code_page(unsigned code_page, const char* narrow, wchar_t* wide,
                     std::size_t wide_size);
 
-#endif  // CONSOLETEXT_CODE_PAGE_WIN32_H_
+#endif  // CONSOLETEXT_CODEPAGE_WIN32_H_

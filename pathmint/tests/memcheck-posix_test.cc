@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "memcheck.h"
-#include "run_pathmint.h"
+#include "pathmint_runner.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 # Fails unless each of FILES, Windows executables, imports only DLLs that
 # every Windows installation has. Run as
-#   cmake -DOBJDUMP=<objdump> -DFILES=<a.exe;b.exe> -P check_imports.cmake
+#   cmake -DOBJDUMP=<objdump> -DFILES=<a.exe;b.exe> -P checks/windows_imports.cmake
 cmake_minimum_required(VERSION 3.25)
 set(SYSTEM_DLLS kernel32.dll msvcrt.dll ole32.dll advapi32.dll)
 

@@ -10,7 +10,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 if(WIN32)
   install(FILES README.md LICENSE DESTINATION .)
 else()
-  include(cmake/DebianDocuments.cmake)
+  include(packaging/DebianDocuments.cmake)
 endif()
 
 set(PACKAGE_MAINTAINER
@@ -30,7 +30,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "tailclip strips trailing white space and then trailing characters from"
   "a set, prints the result with its length, and exits with the length.")
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackPerGenerator.cmake)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/CPackPerGenerator.cmake)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -59,6 +59,6 @@ if(NOT STATIC_LINK AND NOT CMAKE_CROSSCOMPILING)
 endif()
 
 # Two builds of one commit give packages of the same bytes.
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/repack_reproducibly.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/repack_reproducibly.cmake)
 
 include(CPack)

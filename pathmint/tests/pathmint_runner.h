@@ -1,5 +1,5 @@
-#ifndef PATHMINT_RUN_PATHMINT_H_
-#define PATHMINT_RUN_PATHMINT_H_
+#ifndef PATHMINT_TESTS_PATHMINT_RUNNER_H_
+#define PATHMINT_TESTS_PATHMINT_RUNNER_H_
 
 // Runs the real pathmint as a child process with an environment of the
 // test's own making, for tests that check every line it prints.
@@ -43,4 +43,4 @@ class PathmintRun : public testing::Test {
 
 }  // namespace pathmint_test
 
-#endif  // PATHMINT_RUN_PATHMINT_H_
+#endif  // PATHMINT_TESTS_PATHMINT_RUNNER_H_

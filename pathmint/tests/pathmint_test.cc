@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "compose_path.h"
-#include "run_pathmint.h"
+#include "pathmint_runner.h"
 #include "time_suffix.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // What tailclip does with bytes on POSIX: they pass through as they are.
 
-#include "run_tailclip.h"
+#include "tailclip_runner.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#ifndef TAILCLIP_RUN_TAILCLIP_H_
-#define TAILCLIP_RUN_TAILCLIP_H_
+#ifndef TAILCLIP_TESTS_TAILCLIP_RUNNER_H_
+#define TAILCLIP_TESTS_TAILCLIP_RUNNER_H_
 
 // Runs the real tailclip as a child process, for tests that check its
 // output byte for byte and its exit status.
@@ -65,4 +65,4 @@ inline const Case kKeywordAsTypedCases[] = {
 
 }  // namespace tailclip_test
 
-#endif  // TAILCLIP_RUN_TAILCLIP_H_
+#endif  // TAILCLIP_TESTS_TAILCLIP_RUNNER_H_

@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "process-win32.h"
-#include "run_tailclip.h"
+#include "tailclip_runner.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 # size the compiler knows, of a length it does not: the C library headers
 # must have made that a checked call. Run as
 #   cmake -DOBJDUMP=<objdump> "-DFILES=<a.exe;b.exe>" -DFORTIFIED=<c.exe>
-#         -P check_hardening.cmake
+#         -P checks/windows_hardening.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # Fails with `complaint` unless the code of `file` calls `function`.

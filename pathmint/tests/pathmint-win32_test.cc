@@ -9,8 +9,8 @@
 #include <string>
 
 #include "name_buffer.h"
+#include "pathmint_runner.h"
 #include "process-win32.h"
-#include "run_pathmint.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 # Fails unless each of FILES, ELF executables, needs no dynamic loader and
 # no shared library: a static link that a toolchain quietly made dynamic
 # shows here. Run as
-#   cmake -DOBJDUMP=<objdump> -DFILES=<a;b> -P check_static.cmake
+#   cmake -DOBJDUMP=<objdump> -DFILES=<a;b> -P checks/static_link.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(file IN LISTS FILES)
   execute_process(COMMAND ${OBJDUMP} --private-headers ${file}

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "run_pathmint.h"
+#include "pathmint_runner.h"
 #include "strace.h"
 
 namespace {

@@ -2,7 +2,7 @@
 # (names, description and VERSION) and an application manifest that runs it
 # as the invoking user on Windows 10 and 11. Run as
 #   cmake -DWINDRES=<windres> -DVERSION=<x.y.z> "-DFILES=<a.exe;b.exe>"
-#         -P check_resources.cmake
+#         -P checks/windows_resources.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "." ", " numeric_version "${VERSION}")
 set(windows_10 "8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a")

@@ -1,4 +1,4 @@
-#include "code_page-win32.h"
+#include "codepage-win32.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "run_pathmint.h"
+#include "pathmint_runner.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <ntsecapi.h>
 
 #include "ascii_start.h"
-#include "code_page-win32.h"
-#include "console_text.h"
+#include "codepage-win32.h"
+#include "consoletext.h"
 
 // The stack protector's guard, in GCC's libssp, which names it.
 // NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)

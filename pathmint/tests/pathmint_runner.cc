@@ -1,4 +1,4 @@
-#include "run_pathmint.h"
+#include "pathmint_runner.h"
 
 namespace pathmint_test {
 

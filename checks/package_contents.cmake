@@ -10,7 +10,7 @@
 # Run as
 #   cmake -DCPACK=<cpack> -DGENERATOR=DEB -DBUILD_DIR=<dir>
 #         "-DEXPECTED=<path;path>" -DOBJDUMP=<objdump> "-DSTRIPPED=<path;path>"
-#         -P check_package.cmake
+#         -P checks/package_contents.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(out ${BUILD_DIR}/package-check-${GENERATOR})

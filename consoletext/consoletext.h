@@ -1,10 +1,10 @@
-#ifndef CONSOLETEXT_CONSOLE_TEXT_H_
-#define CONSOLETEXT_CONSOLE_TEXT_H_
+#ifndef CONSOLETEXT_CONSOLETEXT_H_
+#define CONSOLETEXT_CONSOLETEXT_H_
 
 // The command line as narrow text: the bytes both programs count, change and
 // print. On POSIX these are the arguments' own bytes, handed through as they
 // are. Windows keeps the command line in UTF-16; there the narrow text is that
-// text in the output code page (code_page-win32.h), so that what a program
+// text in the output code page (codepage-win32.h), so that what a program
 // prints reads back, in cmd as in PowerShell, as what the user typed.
 
 #include <cstddef>
@@ -35,4 +35,4 @@ char* program_argument(int index, Unspellable unspellable,
 // converted argument never brings one to its start.
 void program_argument_ascii_start(int index, char* start, std::size_t size);
 
-#endif  // CONSOLETEXT_CONSOLE_TEXT_H_
+#endif  // CONSOLETEXT_CONSOLETEXT_H_

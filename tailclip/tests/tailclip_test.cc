@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "run_tailclip.h"
+#include "tailclip_runner.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 # Installs the build in BUILD_DIR with a plain cmake --install into a
 # scratch prefix, and fails unless that holds exactly the files EXPECTED
 # (paths in the prefix). Run as
-#   cmake -DBUILD_DIR=<dir> "-DEXPECTED=<path;path>" -P check_install.cmake
+#   cmake -DBUILD_DIR=<dir> "-DEXPECTED=<path;path>" -P checks/plain_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(prefix ${BUILD_DIR}/install-check)

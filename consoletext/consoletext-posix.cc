@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "ascii_start.h"
-#include "console_text.h"
+#include "consoletext.h"
 
 namespace {
 
