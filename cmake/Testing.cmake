@@ -70,24 +70,63 @@ function(define_string_list target name)
   target_compile_definitions(${target} PRIVATE "${name}=${quoted}")
 endfunction()
 
-# A GoogleTest executable as one test, run under the emulator if there is
-# one; and as another under memcheck where the build has it. Under Wine, a
-# damaged heap that Wine reports, in the test's own process or in a program
-# it runs (whose reports reach the same output), fails the test.
-function(add_gtest_executable target)
-  add_test(NAME ${target} COMMAND ${target})
-  if(WINE_TEST_ENVIRONMENT)
-    set_tests_properties(${target} PROPERTIES
-      FIXTURES_REQUIRED wine ENVIRONMENT "${WINE_TEST_ENVIRONMENT}"
-      FAIL_REGULAR_EXPRESSION ":err:heap:")
+include(GoogleTest)
+
+# The labels, for `ctest -L`, of the cases written in `source`: "program"
+# in a tests/ folder, whose cases run a program as a child process, "unit"
+# elsewhere; "windows" too in a -win32 file, and "memcheck" too in a
+# memcheck- file, whose cases run the programs under memcheck.
+function(gtest_source_labels source var)
+  if(source MATCHES "(^|/)tests/")
+    set(labels program)
+  else()
+    set(labels unit)
   endif()
+  if(source MATCHES "-win32_test\\.cc$")
+    list(APPEND labels windows)
+  endif()
+  if(source MATCHES "(^|/)memcheck-[^/]*$")
+    list(APPEND labels memcheck)
+  endif()
+  set(${var} ${labels} PARENT_SCOPE)
+endfunction()
+
+# Each case of a GoogleTest executable as a CTest test of its own, named as
+# GoogleTest names it (Suite.Case), so that `ctest -R` picks one; labelled
+# by the file it is written in. The cases are read from the executable's
+# _test.cc sources when the build is configured: nothing runs at build
+# time, and a new case, or a new source of the executable, needs no line
+# here. A case that GoogleTest skips (a tool it needs is missing) counts as
+# skipped. Under Wine, a damaged heap that Wine reports, in the test's own
+# process or in a program it runs (whose reports reach the same output),
+# fails the test. Where the build has memcheck, the whole executable runs
+# under it too, as <target>_memcheck, labelled "memcheck": one run of
+# valgrind for all the cases, where one a case would cost a start of
+# valgrind (about a second) each.
+function(add_gtest_executable target)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "_test\\.cc$")
+  foreach(source IN LISTS sources)
+    gtest_add_tests(TARGET ${target} SOURCES ${source} TEST_LIST cases)
+    if(NOT cases)
+      message(FATAL_ERROR "${source}: no GoogleTest case found")
+    endif()
+    gtest_source_labels(${source} labels)
+    set_tests_properties(${cases} PROPERTIES LABELS "${labels}"
+      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+    if(WINE_TEST_ENVIRONMENT)
+      set_tests_properties(${cases} PROPERTIES
+        FIXTURES_REQUIRED wine ENVIRONMENT "${WINE_TEST_ENVIRONMENT}"
+        FAIL_REGULAR_EXPRESSION ":err:heap:")
+    endif()
+  endforeach()
   if(MEMCHECK_COMMAND)
     define_string_list(${target} MEMCHECK_COMMAND ${MEMCHECK_COMMAND})
     add_test(NAME ${target}_memcheck
       COMMAND ${CMAKE_COMMAND} "-DMEMCHECK=${MEMCHECK_COMMAND}"
         -DTEST=$<TARGET_FILE:${target}>
         -P ${PROJECT_SOURCE_DIR}/testlaunchers/memcheck.cmake)
-    set_tests_properties(${target}_memcheck PROPERTIES
+    set_tests_properties(${target}_memcheck PROPERTIES LABELS memcheck
       SKIP_REGULAR_EXPRESSION "is missing: install valgrind")
   endif()
 endfunction()
