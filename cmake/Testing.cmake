@@ -27,26 +27,24 @@ endif()
 # cross builds run their tests under their emulator alone.
 # Wine takes its code pages from the Unix locale: the tests run in a German
 # one (ANSI 1252, console 850), made in the build tree too. Its code pages
-# spell "ü" but not Cyrillic, so both kinds of text occur. Wine itself runs
-# through wine-run, which starts it with a fixed address-space layout.
+# spell "ü" but not Cyrillic, so both kinds of text occur. Every start of
+# Wine for the tests, and of its server, goes through WINE_RUN, which
+# knows the prefix and the locale (testlaunchers/wine-run.in).
 if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(WINESERVER_PROGRAM NAMES wineserver wineserver64 REQUIRED)
-  configure_file(testlaunchers/wine-run.in ${PROJECT_BINARY_DIR}/wine-run @ONLY
+  set(WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
+  set(TEST_LOCALES ${PROJECT_BINARY_DIR}/locales)
+  set(WINE_RUN ${PROJECT_BINARY_DIR}/wine-run)
+  configure_file(testlaunchers/wine-run.in ${WINE_RUN} @ONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
       GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
-  set(TEST_LOCALES ${PROJECT_BINARY_DIR}/locales)
-  set(WINE_TEST_ENVIRONMENT WINEPREFIX=${PROJECT_BINARY_DIR}/wine-prefix
-    WINEDEBUG=-all,err+heap LC_ALL=de_DE.UTF-8 LOCPATH=${TEST_LOCALES})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_RUN})
   add_test(NAME wineserver_start
-    COMMAND ${PROJECT_SOURCE_DIR}/testlaunchers/wine-start ${WINESERVER_PROGRAM}
-      ${CMAKE_CROSSCOMPILING_EMULATOR} ${TEST_LOCALES}
-      ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-  add_test(NAME wineserver_stop COMMAND ${WINESERVER_PROGRAM} -k)
-  set_tests_properties(wineserver_start PROPERTIES
-    FIXTURES_SETUP wine ENVIRONMENT "${WINE_TEST_ENVIRONMENT}")
-  set_tests_properties(wineserver_stop PROPERTIES
-    FIXTURES_CLEANUP wine ENVIRONMENT "${WINE_TEST_ENVIRONMENT}")
+    COMMAND ${PROJECT_SOURCE_DIR}/testlaunchers/wine-start ${WINE_RUN}
+      ${WINE_PREFIX} ${TEST_LOCALES} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  add_test(NAME wineserver_stop COMMAND ${WINE_RUN} wineserver -k)
+  set_tests_properties(wineserver_start PROPERTIES FIXTURES_SETUP wine)
+  set_tests_properties(wineserver_stop PROPERTIES FIXTURES_CLEANUP wine)
 endif()
 
 # Native POSIX builds run each GoogleTest executable under valgrind's
@@ -113,9 +111,8 @@ function(add_gtest_executable target)
     gtest_source_labels(${source} labels)
     set_tests_properties(${cases} PROPERTIES LABELS "${labels}"
       SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
-    if(WINE_TEST_ENVIRONMENT)
-      set_tests_properties(${cases} PROPERTIES
-        FIXTURES_REQUIRED wine ENVIRONMENT "${WINE_TEST_ENVIRONMENT}"
+    if(WINE_RUN)
+      set_tests_properties(${cases} PROPERTIES FIXTURES_REQUIRED wine
         FAIL_REGULAR_EXPRESSION ":err:heap:")
     endif()
   endforeach()

@@ -1,6 +1,5 @@
 #include <windows.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -18,9 +17,6 @@ const char* const kLineEnd = "\r\n";
 const std::size_t kLongArgument = 16000;
 
 namespace {
-
-// How often run_program tries to start a program that Wine failed to start.
-constexpr int kStartAttempts = 5;
 
 // The output code page of the console children share; 0 while they get
 // none.
@@ -135,27 +131,10 @@ ProgramRun run_program(const std::string& program,
   startup.hStdError = err.write;
   const DWORD console = child_code_page != 0 ? 0 : DETACHED_PROCESS;
   PROCESS_INFORMATION process{};
-  // Wine can fail to start a process, about once in several thousand
-  // starts where the system places the heap of Wine's loader at random: at
-  // times it takes the place where Wine must map the shared user data, and
-  // the new process ends before any code of the program has run.
-  // CreateProcessW then fails with ERROR_INTERNAL_ERROR. The tests' own
-  // Wine runs with a fixed layout (testlaunchers/wine-run.in), which the
-  // children inherit; should a start fail so all the same, only such a
-  // start is tried again, a bounded number of times, and said so on
-  // standard error.
-  // A program that did start is never run again.
-  for (int attempt = 1;; ++attempt) {
-    if (CreateProcessW(wide_program.c_str(), command_line.data(), nullptr,
-                       nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT | console,
-                       block.data(), nullptr, &startup, &process) != FALSE)
-      break;
-    if (GetLastError() != ERROR_INTERNAL_ERROR || attempt == kStartAttempts)
-      fail("CreateProcess " + program);
-    static_cast<void>(std::fprintf(
-        stderr, "run_program: %s did not start; starting it again\n",
-        program.c_str()));
-  }
+  if (CreateProcessW(wide_program.c_str(), command_line.data(), nullptr,
+                     nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT | console,
+                     block.data(), nullptr, &startup, &process) == FALSE)
+    fail("CreateProcess " + program);
   if (out.write != nullptr)
     CloseHandle(out.write);
   CloseHandle(err.write);
