@@ -21,6 +21,16 @@ else()
   endif()
 endif()
 
+# How long a test of each kind may run before CTest stops it and fails it:
+# a few times the longest one takes in any build, on a busy machine. A
+# program case starts its program up to 200 times, some 30 s under Wine;
+# a unit case takes well under a second, the memcheck run of a whole test
+# executable some 10 s, and the start of Wine's prefix up to 20 s.
+set(UNIT_TEST_TIMEOUT 30)
+set(PROGRAM_TEST_TIMEOUT 120)
+set(MEMCHECK_TEST_TIMEOUT 300)
+set(WINE_START_TIMEOUT 120)
+
 # Windows tests run under Wine, in a prefix of the build tree's own that the
 # first test makes afresh. One persistent wineserver, with Wine's helper
 # processes started once, spares every test their start and stop. Other
@@ -43,8 +53,10 @@ if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
     COMMAND ${PROJECT_SOURCE_DIR}/testlaunchers/wine-start ${WINE_RUN}
       ${WINE_PREFIX} ${TEST_LOCALES} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
   add_test(NAME wineserver_stop COMMAND ${WINE_RUN} wineserver -k)
-  set_tests_properties(wineserver_start PROPERTIES FIXTURES_SETUP wine)
-  set_tests_properties(wineserver_stop PROPERTIES FIXTURES_CLEANUP wine)
+  set_tests_properties(wineserver_start PROPERTIES FIXTURES_SETUP wine
+    TIMEOUT ${WINE_START_TIMEOUT})
+  set_tests_properties(wineserver_stop PROPERTIES FIXTURES_CLEANUP wine
+    TIMEOUT ${UNIT_TEST_TIMEOUT})
 endif()
 
 # Native POSIX builds run each GoogleTest executable under valgrind's
@@ -109,8 +121,13 @@ function(add_gtest_executable target)
       message(FATAL_ERROR "${source}: no GoogleTest case found")
     endif()
     gtest_source_labels(${source} labels)
+    if("program" IN_LIST labels)
+      set(timeout ${PROGRAM_TEST_TIMEOUT})
+    else()
+      set(timeout ${UNIT_TEST_TIMEOUT})
+    endif()
     set_tests_properties(${cases} PROPERTIES LABELS "${labels}"
-      SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+      TIMEOUT ${timeout} SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
     if(WINE_RUN)
       set_tests_properties(${cases} PROPERTIES FIXTURES_REQUIRED wine
         FAIL_REGULAR_EXPRESSION ":err:heap:")
@@ -123,6 +140,7 @@ function(add_gtest_executable target)
         -DTEST=$<TARGET_FILE:${target}>
         -P ${PROJECT_SOURCE_DIR}/testlaunchers/memcheck.cmake)
     set_tests_properties(${target}_memcheck PROPERTIES LABELS memcheck
+      TIMEOUT ${MEMCHECK_TEST_TIMEOUT}
       SKIP_REGULAR_EXPRESSION "is missing: install valgrind")
   endif()
 endfunction()
