@@ -9,7 +9,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   WORLD_READ WORLD_EXECUTE)
 
 if(WIN32)
-  install(FILES README.md LICENSE DESTINATION .)
+  include(packaging/WindowsDocuments.cmake)
 else()
   include(packaging/DebianDocuments.cmake)
 endif()
