@@ -48,6 +48,19 @@ void append_quoted(std::wstring& line, const std::wstring& arg) {
   line += L'"';
 }
 
+// `program` and `args` as a command line that the C runtime splits into
+// them again.
+std::wstring command_line(const std::string& program,
+                          const std::vector<std::string>& args) {
+  // The program name is parsed without escapes; quoting it is enough.
+  std::wstring line = L'"' + widen(program) + L'"';
+  for (const std::string& arg : args) {
+    line += L' ';
+    append_quoted(line, widen(arg));
+  }
+  return line;
+}
+
 // "NAME=value" entries, each terminated, and one more terminator.
 std::wstring environment_block(const std::vector<std::string>& env) {
   std::wstring block;
@@ -102,18 +115,25 @@ std::wstring widen(const std::string& text) {
   return wide;
 }
 
+PROCESS_INFORMATION start_process(const std::string& program,
+                                  const std::vector<std::string>& args,
+                                  const std::vector<std::string>& env,
+                                  const STARTUPINFOW& startup, DWORD flags) {
+  const std::wstring wide_program = widen(program);
+  std::wstring line = command_line(program, args);
+  std::wstring block = environment_block(env);
+  STARTUPINFOW startup_copy = startup;
+  PROCESS_INFORMATION process{};
+  if (CreateProcessW(wide_program.c_str(), line.data(), nullptr, nullptr, TRUE,
+                     CREATE_UNICODE_ENVIRONMENT | flags, block.data(), nullptr,
+                     &startup_copy, &process) == FALSE)
+    fail("CreateProcess " + program);
+  return process;
+}
+
 ProgramRun run_program(const std::string& program,
                        const std::vector<std::string>& args,
                        const std::vector<std::string>& env, Stdout stdout_to) {
-  const std::wstring wide_program = widen(program);
-  // The program name is parsed without escapes; quoting it is enough.
-  std::wstring command_line = L'"' + wide_program + L'"';
-  for (const std::string& arg : args) {
-    command_line += L' ';
-    append_quoted(command_line, widen(arg));
-  }
-  std::wstring block = environment_block(env);
-
   Pipe out;
   if (stdout_to != Stdout::kClosed)
     out = child_output_pipe();
@@ -130,11 +150,8 @@ ProgramRun run_program(const std::string& program,
   startup.hStdOutput = out.write;
   startup.hStdError = err.write;
   const DWORD console = child_code_page != 0 ? 0 : DETACHED_PROCESS;
-  PROCESS_INFORMATION process{};
-  if (CreateProcessW(wide_program.c_str(), command_line.data(), nullptr,
-                     nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT | console,
-                     block.data(), nullptr, &startup, &process) == FALSE)
-    fail("CreateProcess " + program);
+  const PROCESS_INFORMATION process =
+      start_process(program, args, env, startup, console);
   if (out.write != nullptr)
     CloseHandle(out.write);
   CloseHandle(err.write);
