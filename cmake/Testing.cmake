@@ -25,11 +25,13 @@ endif()
 # a few times the longest one takes in any build, on a busy machine. A
 # program case starts its program up to 200 times, some 30 s under Wine;
 # a unit case takes well under a second, the memcheck run of a whole test
-# executable some 10 s, and the start of Wine's prefix up to 20 s.
+# executable some 20 s, the start of Wine's prefix up to 20 s and its stop
+# a second.
 set(UNIT_TEST_TIMEOUT 30)
 set(PROGRAM_TEST_TIMEOUT 120)
 set(MEMCHECK_TEST_TIMEOUT 300)
 set(WINE_START_TIMEOUT 120)
+set(WINE_STOP_TIMEOUT 30)
 
 # Windows tests run under Wine, in a prefix of the build tree's own that the
 # first test makes afresh. One persistent wineserver, with Wine's helper
@@ -56,7 +58,7 @@ if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
   set_tests_properties(wineserver_start PROPERTIES FIXTURES_SETUP wine
     TIMEOUT ${WINE_START_TIMEOUT})
   set_tests_properties(wineserver_stop PROPERTIES FIXTURES_CLEANUP wine
-    TIMEOUT ${UNIT_TEST_TIMEOUT})
+    TIMEOUT ${WINE_STOP_TIMEOUT})
 endif()
 
 # Native POSIX builds run each GoogleTest executable under valgrind's
@@ -81,11 +83,14 @@ endfunction()
 
 include(GoogleTest)
 
-# The labels, for `ctest -L`, of the cases written in `source`: "program"
-# in a tests/ folder, whose cases run a program as a child process, "unit"
-# elsewhere; "windows" too in a -win32 file, and "memcheck" too in a
-# memcheck- file, whose cases run the programs under memcheck.
+# The labels, for `ctest -L`, of the cases written in `source` (a path in
+# the current source directory): "program" in a tests/ folder, whose cases
+# run a program as a child process, "unit" elsewhere; "windows" too in a
+# -win32 file, and "memcheck" too in a memcheck- file, whose cases run the
+# programs under memcheck.
 function(gtest_source_labels source var)
+  cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
   if(source MATCHES "(^|/)tests/")
     set(labels program)
   else()
@@ -110,8 +115,8 @@ endfunction()
 # process or in a program it runs (whose reports reach the same output),
 # fails the test. Where the build has memcheck, the whole executable runs
 # under it too, as <target>_memcheck, labelled "memcheck": one run of
-# valgrind for all the cases, where one a case would cost a start of
-# valgrind (about a second) each.
+# valgrind for all its cases, since a run for each case would cost each a
+# start of valgrind, about a second.
 function(add_gtest_executable target)
   get_target_property(sources ${target} SOURCES)
   list(FILTER sources INCLUDE REGEX "_test\\.cc$")
