@@ -12,6 +12,7 @@
 #include "codepage-win32.h"
 #include "name_buffer.h"
 #include "platform.h"
+#include "short_name-win32.h"
 
 namespace {
 
@@ -53,15 +54,13 @@ wchar_t* wide_variable(const char* name) {
 }
 
 // The short name of `path` in `code_page`; null when there is none or the
-// code page cannot spell it. A short name too long for the name buffer
-// would be passed over anyway.
+// code page cannot spell it.
 char* narrow_short_path(unsigned code_page, const wchar_t* path) {
-  wchar_t short_path[NAME_CAPACITY];
-  const DWORD length = GetShortPathNameW(path, short_path, NAME_CAPACITY);
-  if (length == 0 || length >= NAME_CAPACITY)
+  wchar_t short_name[MAX_PATH];
+  if (!short_name_of(path, short_name))
     return nullptr;
   bool lost = false;
-  char* narrow = to_code_page(code_page, short_path, Unspellable::kQuestionMark,
+  char* narrow = to_code_page(code_page, short_name, Unspellable::kQuestionMark,
                               SIZE_MAX, &lost);
   if (narrow != nullptr && lost) {
     std::free(narrow);

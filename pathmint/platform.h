@@ -30,7 +30,8 @@ inline constexpr char UNSPELLABLE_VALUE[] = "?";
 // null when it is not set. On Windows the value is
 // given in the output code page, by its short name when only that spells it
 // there or only that fits in MAX_DIRECTORY_LENGTH bytes, or as
-// UNSPELLABLE_VALUE when not even that spells it.
+// UNSPELLABLE_VALUE when not even that spells it. The short name is that of
+// the directory the value names as it is tested, a separator following.
 const char* env_lookup(const char* name);
 
 // The separator appended to a directory, and whether `path` already ends in
