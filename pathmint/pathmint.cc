@@ -38,11 +38,15 @@ namespace {
 constexpr std::size_t PREFIX_COPIED = 6;
 
 // The first directory variable with a value; an empty one is passed over.
+// One that cannot be spelt is not empty, and is the choice, but names no
+// directory.
 const char* chosen_directory() {
   for (const char* variable : DIRECTORY_VARIABLES) {
-    const char* value = env_lookup(variable);
-    if (value != nullptr && value[0] != '\0')
-      return value;
+    const EnvValue value = env_lookup(variable);
+    if (value.unspellable)
+      return "";
+    if (value.text != nullptr && value.text[0] != '\0')
+      return value.text;
   }
   return "";
 }

@@ -33,14 +33,14 @@ bool is_directory(const char* path) {
 
 // POSIX names are case-sensitive, so an exact match is preferred; after that
 // the first variable whose name differs only in letter case.
-const char* env_lookup(const char* name) {
+EnvValue env_lookup(const char* name) {
   if (const char* value = std::getenv(name))
-    return value;
+    return {value, false};
   for (char** entry = environ; *entry != nullptr; ++entry) {
     if (names_variable(*entry, name))
-      return *entry + std::strlen(name) + 1;
+      return {*entry + std::strlen(name) + 1, false};
   }
-  return nullptr;
+  return {nullptr, false};
 }
 
 char path_separator() {

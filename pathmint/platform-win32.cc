@@ -72,23 +72,24 @@ char* narrow_short_path(unsigned code_page, const wchar_t* path) {
 // `path` in the output code page, else by its short name when that is
 // spelt there and only that can start a name: a directory spelt with "?" or
 // a look-alike would be another directory, or none, and one spelt in more
-// than MAX_DIRECTORY_LENGTH bytes is passed over for its length.
-const char* narrow_path(const wchar_t* path) {
+// than MAX_DIRECTORY_LENGTH bytes is passed over for its length. Its text
+// is null when no memory could be had for it.
+EnvValue narrow_path(const wchar_t* path) {
   const unsigned code_page = output_code_page();
   bool lost = false;
   char* narrow = to_code_page(code_page, path, Unspellable::kQuestionMark,
                               SIZE_MAX, &lost);
   if (narrow == nullptr ||
       (!lost && std::strlen(narrow) <= MAX_DIRECTORY_LENGTH))
-    return narrow;
+    return {narrow, false};
   if (char* short_narrow = narrow_short_path(code_page, path)) {
     std::free(narrow);
-    return short_narrow;
+    return {short_narrow, false};
   }
   if (!lost)
-    return narrow;
+    return {narrow, false};
   std::free(narrow);
-  return UNSPELLABLE_VALUE;
+  return {nullptr, true};
 }
 
 }  // namespace
@@ -104,11 +105,11 @@ bool is_directory(const char* path) {
 
 // The text lasts until the program exits, as the C runtime's own
 // environment does.
-const char* env_lookup(const char* name) {
+EnvValue env_lookup(const char* name) {
   wchar_t* value = wide_variable(name);
   if (value == nullptr)
-    return nullptr;
-  const char* narrow = narrow_path(value);
+    return {nullptr, false};
+  const EnvValue narrow = narrow_path(value);
   std::free(value);
   return narrow;
 }
