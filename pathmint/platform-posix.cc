@@ -53,9 +53,9 @@ bool ends_in_separator(const char* path) {
   return length > 0 && path[length - 1] == '/';
 }
 
-WallClock read_wall_clock() {
+ClockReading read_clock() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   return {static_cast<std::int64_t>(now.tv_sec),
-          static_cast<int>(now.tv_nsec / 1000000)};
+          static_cast<std::int32_t>(now.tv_nsec / 1000000 * 1000)};
 }

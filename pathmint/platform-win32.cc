@@ -129,7 +129,7 @@ bool ends_in_separator(const char* path) {
   return last == L'\\' || last == L'/';
 }
 
-WallClock read_wall_clock() {
+ClockReading read_clock() {
   // FILETIME counts 100-nanosecond intervals since 1601-01-01.
   constexpr ULONGLONG kTicksPerMillisecond = 10000;
   constexpr ULONGLONG kMillisecondsFrom1601To1970 = 11644473600000;
@@ -140,5 +140,6 @@ WallClock read_wall_clock() {
   ticks.HighPart = now.dwHighDateTime;
   const ULONGLONG ms =
       ticks.QuadPart / kTicksPerMillisecond - kMillisecondsFrom1601To1970;
-  return {static_cast<std::int64_t>(ms / 1000), static_cast<int>(ms % 1000)};
+  return {static_cast<std::int64_t>(ms / 1000),
+          static_cast<std::int32_t>(ms % 1000 * 1000)};
 }

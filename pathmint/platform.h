@@ -42,10 +42,11 @@ EnvValue env_lookup(const char* name);
 char path_separator();
 bool ends_in_separator(const char* path);
 
-struct WallClock {
-  std::int64_t seconds;  // since 1970-01-01 00:00:00 UTC
-  int milliseconds;      // 0 to 999
+// A reading of the wall clock, which has millisecond resolution.
+struct ClockReading {
+  std::int64_t seconds;       // since 1970-01-01 00:00:00 UTC
+  std::int32_t microseconds;  // milliseconds times 1000
 };
-WallClock read_wall_clock();
+ClockReading read_clock();
 
 #endif  // PATHMINT_PLATFORM_H_
