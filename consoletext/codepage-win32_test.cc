@@ -58,6 +58,12 @@ TEST(ToCodePage, SpellsWhatTheCodePageHolds) {
       {932, L"\u30bd", "\x83\x5C", false},
       // A surrogate pair is one character.
       {65001, L"\U0001F600", "\xF0\x9F\x98\x80", false},
+      // More bytes than UTF-16 units: three for one, four for one or two.
+      {65001, L"\u20ac", "\xE2\x82\xAC", false},
+      {65001, L"\u65e5\u672c\u8a9e", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",
+       false},
+      {65001, L"\U0001F600\u65e5\u672c",
+       "\xF0\x9F\x98\x80\xE6\x97\xA5\xE6\x9C\xAC", false},
       // A question mark of the text is no lost character.
       {1252, L"what?", "what?", false},
       {850, L"", "", false},
@@ -146,13 +152,33 @@ TEST(ToCodePage, CutsOnlyBetweenWholeCharacters) {
   }
 }
 
+// The longest argument, 32767 UTF-16 units, in two, three and four bytes a
+// character.
 TEST(ToCodePage, HandlesTheLongestArgument) {
-  const std::wstring wide(32767, L'\u00fc');
-  const Converted converted =
-      convert(65001, wide.c_str(), Unspellable::kQuestionMark);
-  ASSERT_EQ(converted.text.size(), 2 * wide.size());
-  EXPECT_EQ(converted.text.substr(converted.text.size() - 2), "\xC3\xBC");
-  EXPECT_FALSE(converted.lost);
+  const struct {
+    std::wstring character;
+    std::string narrow;
+  } cases[] = {
+      {L"\u00fc", "\xC3\xBC"},
+      {L"\u65e5", "\xE6\x97\xA5"},
+      {L"\U0001F600", "\xF0\x9F\x98\x80"},
+  };
+  for (const auto& c : cases) {
+    const std::size_t count = 32767 / c.character.size();
+    std::wstring wide;
+    std::string narrow;
+    for (std::size_t i = 0; i < count; ++i) {
+      wide += c.character;
+      narrow += c.narrow;
+    }
+    const Converted converted =
+        convert(65001, wide.c_str(), Unspellable::kQuestionMark);
+    // Too long to show when they differ.
+    const std::string each = std::to_string(c.narrow.size()) + " bytes each";
+    EXPECT_EQ(converted.text.size(), narrow.size()) << each;
+    EXPECT_TRUE(converted.text == narrow) << each;
+    EXPECT_FALSE(converted.lost);
+  }
 }
 
 TEST(FromCodePage, ReadsBackWhatToCodePageWrote) {

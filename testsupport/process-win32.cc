@@ -19,7 +19,8 @@ const std::size_t kLongArgument = 16000;
 
 namespace {
 
-// How often run_program tries to start a program that Wine failed to start.
+// How often start_process tries to start a program that Wine failed to
+// start.
 constexpr int kStartAttempts = 5;
 
 // The output code page of the console children share; 0 while they get
@@ -50,6 +51,19 @@ void append_quoted(std::wstring& line, const std::wstring& arg) {
   }
   line.append(backslashes * 2, L'\\');
   line += L'"';
+}
+
+// `program` and `args` as a command line that the C runtime splits into
+// them again.
+std::wstring command_line(const std::string& program,
+                          const std::vector<std::string>& args) {
+  // The program name is parsed without escapes; quoting it is enough.
+  std::wstring line = L'"' + widen(program) + L'"';
+  for (const std::string& arg : args) {
+    line += L' ';
+    append_quoted(line, widen(arg));
+  }
+  return line;
 }
 
 // "NAME=value" entries, each terminated, and one more terminator.
@@ -106,18 +120,41 @@ std::wstring widen(const std::string& text) {
   return wide;
 }
 
+PROCESS_INFORMATION start_process(const std::string& program,
+                                  const std::vector<std::string>& args,
+                                  const std::vector<std::string>& env,
+                                  const STARTUPINFOW& startup, DWORD flags) {
+  const std::wstring wide_program = widen(program);
+  std::wstring line = command_line(program, args);
+  std::wstring block = environment_block(env);
+  STARTUPINFOW startup_copy = startup;
+  PROCESS_INFORMATION process{};
+  // Wine can fail to start a process, about once in several thousand
+  // starts where the system places the heap of Wine's loader at random: at
+  // times it takes the place where Wine must map the shared user data, and
+  // the new process ends before any code of the program has run.
+  // CreateProcessW then fails with ERROR_INTERNAL_ERROR. The tests' own
+  // Wine runs with a fixed layout (testlaunchers/wine-run.in), which the
+  // children inherit; should a start fail so all the same, only such a
+  // start is tried again, a bounded number of times, and said so on
+  // standard error.
+  // A program that did start is never run again.
+  for (int attempt = 1;; ++attempt) {
+    if (CreateProcessW(wide_program.c_str(), line.data(), nullptr, nullptr,
+                       TRUE, CREATE_UNICODE_ENVIRONMENT | flags, block.data(),
+                       nullptr, &startup_copy, &process) != FALSE)
+      return process;
+    if (GetLastError() != ERROR_INTERNAL_ERROR || attempt == kStartAttempts)
+      fail("CreateProcess " + program);
+    static_cast<void>(std::fprintf(
+        stderr, "start_process: %s did not start; starting it again\n",
+        program.c_str()));
+  }
+}
+
 ProgramRun run_program(const std::string& program,
                        const std::vector<std::string>& args,
                        const std::vector<std::string>& env, Stdout stdout_to) {
-  const std::wstring wide_program = widen(program);
-  // The program name is parsed without escapes; quoting it is enough.
-  std::wstring command_line = L'"' + wide_program + L'"';
-  for (const std::string& arg : args) {
-    command_line += L' ';
-    append_quoted(command_line, widen(arg));
-  }
-  std::wstring block = environment_block(env);
-
   Pipe out;
   if (stdout_to != Stdout::kClosed)
     out = child_output_pipe();
@@ -134,28 +171,8 @@ ProgramRun run_program(const std::string& program,
   startup.hStdOutput = out.write;
   startup.hStdError = err.write;
   const DWORD console = child_code_page != 0 ? 0 : DETACHED_PROCESS;
-  PROCESS_INFORMATION process{};
-  // Wine can fail to start a process, about once in several thousand
-  // starts where the system places the heap of Wine's loader at random: at
-  // times it takes the place where Wine must map the shared user data, and
-  // the new process ends before any code of the program has run.
-  // CreateProcessW then fails with ERROR_INTERNAL_ERROR. The tests' own
-  // Wine runs with a fixed layout (testlaunchers/wine-run.in), which the
-  // children inherit; should a start fail so all the same, only such a
-  // start is tried again, a bounded number of times, and said so on
-  // standard error.
-  // A program that did start is never run again.
-  for (int attempt = 1;; ++attempt) {
-    if (CreateProcessW(wide_program.c_str(), command_line.data(), nullptr,
-                       nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT | console,
-                       block.data(), nullptr, &startup, &process) != FALSE)
-      break;
-    if (GetLastError() != ERROR_INTERNAL_ERROR || attempt == kStartAttempts)
-      fail("CreateProcess " + program);
-    static_cast<void>(std::fprintf(
-        stderr, "run_program: %s did not start; starting it again\n",
-        program.c_str()));
-  }
+  const PROCESS_INFORMATION process =
+      start_process(program, args, env, startup, console);
   if (out.write != nullptr)
     CloseHandle(out.write);
   CloseHandle(err.write);

@@ -5,12 +5,23 @@
 // UTF-8, and children get it in UTF-16, as Windows hands every program its
 // command line and environment.
 
+#include <windows.h>
+
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
 // `text`, UTF-8, in UTF-16. Throws when it is not UTF-8.
 std::wstring widen(const std::string& text);
+
+// Starts `program` with `args` and `env` as run_program does, with
+// `startup` and the creation `flags` given, and tries again a start that
+// Wine failed before the program ran.
+PROCESS_INFORMATION start_process(const std::string& program,
+                                  const std::vector<std::string>& args,
+                                  const std::vector<std::string>& env,
+                                  const STARTUPINFOW& startup, DWORD flags);
 
 // Children have no console unless a ChildConsole lives: then they share the
 // test process's own console, whose output code page is the one given.

@@ -21,6 +21,9 @@ using namespace pathmint_test;
 using testsupport::ChildConsole;
 using testsupport::widen;
 
+const std::string kYuri = "\u042e\u0440\u0438\u0439";
+const std::string kNihongo = "\u65e5\u672c\u8a9e";
+
 // The expected names are the scratch directory's UTF-8 path followed by
 // bytes of a code page, which holds only while that path is ASCII.
 class PathmintOnWindows : public PathmintRun {
@@ -56,7 +59,14 @@ TEST_F(PathmintOnWindows, FirstOfTwoEntriesDifferingInCaseWins) {
 
 TEST_F(PathmintOnWindows, DirectoryIsPrintedInTheConsoleCodePage) {
   const std::string juergen = scratch_.make_dir("J\u00fcrgen");
-  const std::string yuri = scratch_.make_dir("\u042e\u0440\u0438\u0439");
+  const std::string yuri = scratch_.make_dir(kYuri);
+  // As many three-byte characters as a name holds: in UTF-8 far more bytes
+  // than twice its UTF-16 units.
+  std::string nihongo;
+  while (dir_.size() + 1 + nihongo.size() + kNihongo.size() <=
+         MAX_DIRECTORY_LENGTH)
+    nihongo += kNihongo;
+  const std::string mostly_nihongo = scratch_.make_dir(nihongo);
   const struct {
     unsigned code_page;
     std::string dir;
@@ -66,6 +76,7 @@ TEST_F(PathmintOnWindows, DirectoryIsPrintedInTheConsoleCodePage) {
       {1252, juergen, "J\xFCrgen"},
       {65001, juergen, "J\xC3\xBCrgen"},
       {65001, yuri, "\xD0\xAE\xD1\x80\xD0\xB8\xD0\xB9"},
+      {65001, mostly_nihongo, nihongo},  // the UTF-8 of the test itself
   };
   for (const auto& c : cases) {
     const ChildConsole console(c.code_page);
@@ -152,9 +163,6 @@ std::wstring short_path_of(const std::string& path) {
     return L"";
   return short_path;
 }
-
-const std::string kYuri = "\u042e\u0440\u0438\u0439";
-const std::string kNihongo = "\u65e5\u672c\u8a9e";
 
 // Two or three bytes a character make a deep directory too long for a name
 // in a UTF-8 console, though its short name fits and names it.
@@ -355,6 +363,8 @@ TEST_F(PathmintOnWindows, PrefixKeepsWholeCharactersOfTheCodePage) {
     std::string printed;
   } cases[] = {
       {65001, "\u65e5\u672c\u8a9e", "\xE6\x97\xA5"},
+      {65001, "\u20ac", "\xE2\x82\xAC"},
+      {65001, "\U0001F600", "\xF0\x9F\x98\x80"},
       {65001, "ab\u65e5", "ab"},
       {65001, "\u65e5\u672ca", "\xE6\x97\xA5"},  // nothing after the cut
       {932, "a\u65e5\u672cb", "a\x93\xFA"},

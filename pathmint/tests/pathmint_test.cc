@@ -47,6 +47,25 @@ TEST_F(Pathmint, EmptyVariablesAreSkippedWhenChoosingTheDirectory) {
               dir_ + kSep);
 }
 
+// Of any two variables, the one earlier in this order wins, whichever comes
+// first in the environment: as the first choice when both name existing
+// directories, and as the second when the earlier one names a missing
+// directory, which the second choice then tries once more.
+TEST_F(Pathmint, EarlierVariableWinsAsFirstAndAsSecondChoice) {
+  const char* const order[] = {"TMPDIR", "TMP", "TEMPDIR", "TEMP"};
+  const std::string other = scratch_.make_dir("other");
+  for (std::size_t i = 0; i < std::size(order); ++i) {
+    for (std::size_t j = i + 1; j < std::size(order); ++j) {
+      const std::string earlier = std::string(order[i]) + "=";
+      const std::string later = std::string(order[j]) + "=";
+      SCOPED_TRACE(testing::Message() << order[i] << " before " << order[j]);
+      expect_name(pathmint({later + other, earlier + dir_}, {"ab"}),
+                  dir_ + kSep + "ab");
+      expect_name(pathmint({later + other, earlier + missing_}, {"ab"}), "ab");
+    }
+  }
+}
+
 TEST_F(Pathmint, SecondChoiceIsTheFirstVariableSetEvenIfEmpty) {
   // The chosen directory is missing; the second choice is TMPDIR again.
   expect_name(pathmint({"TMPDIR=" + missing_, "TMP=" + dir_}), "");

@@ -23,6 +23,11 @@ TEST(TailclipOnWindows, TextIsTakenInTheConsoleCodePage) {
       {65001,
        {{"caf\u00e9\u00e9", "x"}, "caf\xC3\xA9\xC3\xA9 no-trim len= 7", 7}},
       {932, {{"\u65e5\u672c  ", "x"}, "\x93\xFA\x96\x7B trimmed len= 4", 4}},
+      // Three bytes for one UTF-16 unit.
+      {65001,
+       {{"\u65e5\u672c\u8a9e", "x"},
+        "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E no-trim len= 9",
+        9}},
   };
   for (const auto& c : cases) {
     const ChildConsole console(c.code_page);
@@ -73,6 +78,10 @@ TEST(TailclipOnWindows, SurrogatePairIsOneCharacter) {
       {850, {{"a\U0010FFFD", "x"}, "a? no-trim len= 2", 2}},
       {65001, {{"a\U00010000", "x"}, "a\xF0\x90\x80\x80 no-trim len= 5", 5}},
       {65001, {{"a\U0010FFFD", "x"}, "a\xF4\x8F\xBF\xBD no-trim len= 5", 5}},
+      {65001,
+       {{"\U0001F600\u65e5\u672c", "x"},
+        "\xF0\x9F\x98\x80\xE6\x97\xA5\xE6\x9C\xAC no-trim len= 10",
+        10}},
   };
   for (const auto& c : cases) {
     const ChildConsole console(c.code_page);
