@@ -1,14 +1,15 @@
 # What `cmake --install` puts where, and the packages CPack makes of it:
 # a .deb (cpack -G DEB) on Debian, a zip (cpack -G ZIP) for Windows.
 
-# The directories an installation makes are rwxr-xr-x whatever the umask,
-# so that a package's entries have the same modes on every machine.
+# The directories an installation makes are rwxr-xr-x, less what the umask
+# takes away (the packages' entries get their modes in
+# repack_reproducibly.cmake).
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
   WORLD_READ WORLD_EXECUTE)
 
 if(WIN32)
-  install(FILES README.md LICENSE DESTINATION .)
+  include(packaging/WindowsDocuments.cmake)
 else()
   include(packaging/DebianDocuments.cmake)
 endif()
@@ -37,21 +38,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The package is for the architecture the build is for, which Debian
-# names from the compiler's target triplet (aarch64-linux-gnu: arm64;
-# i386-linux-gnu for -m32); CPack would name the machine's.
-find_program(DPKG_ARCHITECTURE_PROGRAM dpkg-architecture)
-if(DPKG_ARCHITECTURE_PROGRAM)
-  separate_arguments(cxx_flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${cxx_flags} -print-multiarch
-    OUTPUT_VARIABLE triplet OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  if(triplet)
-    execute_process(COMMAND ${DPKG_ARCHITECTURE_PROGRAM}
-        -t ${triplet} -q DEB_HOST_ARCH
-      OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
-      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  endif()
-endif()
+# cpack names a .deb's architecture from the build's compiler
+# (CPackPerGenerator.cmake).
+set(CPACK_BUILD_CXX_COMPILER ${CMAKE_CXX_COMPILER})
+set(CPACK_BUILD_CXX_FLAGS ${CMAKE_CXX_FLAGS})
 # Static programs depend on nothing; dynamic ones on what they link, which
 # dpkg-shlibdeps can tell only of the machine's own architecture.
 if(NOT STATIC_LINK AND NOT CMAKE_CROSSCOMPILING)

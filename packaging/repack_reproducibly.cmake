@@ -1,7 +1,11 @@
 # Run by CPack once it has made a package (CPACK_POST_BUILD_SCRIPTS): remakes
 # it so that two builds of one commit give the same bytes on any machine, by
-# any user, in any time zone. CPack dates each entry SOURCE_DATE_EPOCH where
-# that is set, but takes the rest from the machine:
+# any user, under any umask, in any time zone. CPack dates each entry
+# SOURCE_DATE_EPOCH where that is set, but takes the rest from the machine:
+# - the staged directories are made under the builder's umask (CMake 3.25
+#   takes the install's directory permissions only as the mode of mkdir),
+#   and an unprivileged extraction applies it once more. Each entry is made
+#   rwxr-xr-x, or rw-r--r-- where no one may run it.
 # - a .deb's Installed-Size adds up the sizes of the staged directories, which
 #   the file system sets (4 KiB each on ext4, less on tmpfs). dpkg-deb builds
 #   it again with the size counted by dpkg-gencontrol's rule: each file's
@@ -9,7 +13,9 @@
 # - a zip lists its entries in the order the file system hands them out, with
 #   the builder's user and group and times of the builder's time zone. zip -X
 #   makes it again from the staged files, sorted by name, with no owner and
-#   its times in UTC (the 2-second steps of the zip format's own field).
+#   its times in UTC (the 2-second steps of the zip format's own field),
+#   and with an entry for the top folder, which CPack leaves out.
+# Its tools are those on PATH, as a shell finds them.
 cmake_minimum_required(VERSION 3.25)
 set(ENV{TZ} UTC0)
 
@@ -23,14 +29,20 @@ function(run)
   endif()
 endfunction()
 
+# Gives every entry under `tree`, `tree` too, the modes of a package.
+function(set_package_modes tree)
+  run(chmod -R a=rX,u+w ${tree})
+endfunction()
+
 function(repack_deb package)
-  find_program(DPKG_DEB_PROGRAM dpkg-deb)
+  find_program(DPKG_DEB_PROGRAM dpkg-deb NO_CMAKE_SYSTEM_PATH)
   if(NOT DPKG_DEB_PROGRAM)
     message(FATAL_ERROR "dpkg-deb (Debian: dpkg) is needed to make ${package}")
   endif()
   set(tree ${CPACK_TOPLEVEL_DIRECTORY}/repack)
   file(REMOVE_RECURSE ${tree})
   run(${DPKG_DEB_PROGRAM} --raw-extract ${package} ${tree})
+  set_package_modes(${tree})
   file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${tree} ${tree}/*)
   list(FILTER entries EXCLUDE REGEX "^DEBIAN(/|$)")
   set(kib 1) # the root directory
@@ -55,12 +67,15 @@ function(repack_deb package)
 endfunction()
 
 function(repack_zip package)
-  find_program(ZIP_PROGRAM zip)
+  find_program(ZIP_PROGRAM zip NO_CMAKE_SYSTEM_PATH)
   if(NOT ZIP_PROGRAM)
     message(FATAL_ERROR "zip (Debian: zip) is needed to make ${package}")
   endif()
+  set_package_modes(${CPACK_TEMPORARY_DIRECTORY})
   file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE
     ${CPACK_TOPLEVEL_DIRECTORY} ${CPACK_TEMPORARY_DIRECTORY}/*)
+  cmake_path(GET CPACK_TEMPORARY_DIRECTORY FILENAME top)
+  list(APPEND entries ${top})
   list(SORT entries)
   if(DEFINED ENV{SOURCE_DATE_EPOCH})
     string(TIMESTAMP stamp "%Y%m%d%H%M.%S" UTC)

@@ -10,8 +10,8 @@
 // describes; else there is none and the name is relative to the current
 // directory. The prefix is up to 4 bytes of the sole argument (on POSIX cut
 // by bytes, even inside a character); with no argument or several, there is
-// none. A line feed in it splits the name over two lines. The file itself is
-// not created.
+// none. A line feed in it puts one in the name, whose last line then holds
+// only what follows the last line feed. The file itself is not created.
 //
 // On Windows the name is written in the output code page (the console's,
 // else the ANSI one). A directory that it cannot spell, or spells in more
@@ -22,9 +22,10 @@
 // cannot spell is left out, and the prefix keeps only whole characters.
 //
 // Each directory tried that already ends in a separator first prints
-// "*p = " and that separator on a line of its own, even when it is then
-// rejected. Exits with 10 once the name is written, -1 when writing fails
-// and 0 when no name could be built. Nothing is written to standard error.
+// "*p = " and that separator on a line of its own, even when it then proves
+// missing or no directory; one passed over untried prints nothing. Exits
+// with 10 once the name is written, -1 when writing fails and 0 when no
+// name could be built. Nothing is written to standard error.
 
 #include <cstdio>
 #include <cstring>
