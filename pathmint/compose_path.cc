@@ -12,11 +12,13 @@ namespace {
 constexpr char DEFAULT_PREFIX[] = "temp";
 
 // Unlike the caller's choice of directory, this lookup stops at the first
-// variable that is set at all, even when its value is empty.
+// variable that is set at all, even when its value is empty or cannot be
+// spelt; the latter gives no directory.
 const char* fallback_directory() {
   for (const char* variable : DIRECTORY_VARIABLES) {
-    if (const char* value = env_lookup(variable))
-      return value;
+    const EnvValue value = env_lookup(variable);
+    if (value.text != nullptr || value.unspellable)
+      return value.text;
   }
   return nullptr;
 }
@@ -24,8 +26,7 @@ const char* fallback_directory() {
 // Puts `candidate` into `name` and probes it. A candidate too long to be
 // followed by the rest of the name is passed over untried.
 bool take_directory(char* name, const char* candidate) {
-  if (candidate == nullptr || candidate[0] == '\0' ||
-      candidate == UNSPELLABLE_VALUE)
+  if (candidate == nullptr || candidate[0] == '\0')
     return false;
   const std::size_t length = std::strlen(candidate);
   if (length > MAX_DIRECTORY_LENGTH)

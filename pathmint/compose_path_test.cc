@@ -12,6 +12,7 @@
 
 namespace {
 
+using testsupport::own_env;
 using testsupport::ScratchDir;
 using testsupport::set_own_env;
 
@@ -28,10 +29,7 @@ class ComposePath : public testing::Test {
  protected:
   void SetUp() override {
     for (const char* variable : DIRECTORY_VARIABLES) {
-      const char* value = env_lookup(variable);
-      saved_.emplace_back(variable, value != nullptr
-                                        ? std::optional<std::string>(value)
-                                        : std::nullopt);
+      saved_.emplace_back(variable, own_env(variable));
       set_own_env(variable, nullptr);
     }
   }

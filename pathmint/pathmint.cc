@@ -16,8 +16,10 @@
 // On Windows the name is written in the output code page (the console's,
 // else the ANSI one). A directory that it cannot spell, or spells in more
 // bytes than a name allows, is named by its short name, or passed over when
-// that will not do either; a character of the prefix that it cannot spell is
-// left out, and the prefix keeps only whole characters.
+// that will not do either. The short name is that of the directory the
+// value names with the separator after it, where a trailing blank still
+// counts, and is a full path. A character of the prefix that the code page
+// cannot spell is left out, and the prefix keeps only whole characters.
 //
 // Each directory tried that already ends in a separator first prints
 // "*p = " and that separator on a line of its own, even when it then proves
@@ -37,11 +39,15 @@ namespace {
 constexpr std::size_t PREFIX_COPIED = 6;
 
 // The first directory variable with a value; an empty one is passed over.
+// One that cannot be spelt is not empty, and is the choice, but names no
+// directory.
 const char* chosen_directory() {
   for (const char* variable : DIRECTORY_VARIABLES) {
-    const char* value = env_lookup(variable);
-    if (value != nullptr && value[0] != '\0')
-      return value;
+    const EnvValue value = env_lookup(variable);
+    if (value.unspellable)
+      return "";
+    if (value.text != nullptr && value.text[0] != '\0')
+      return value.text;
   }
   return "";
 }

@@ -33,14 +33,14 @@ bool is_directory(const char* path) {
 
 // POSIX names are case-sensitive, so an exact match is preferred; after that
 // the first variable whose name differs only in letter case.
-const char* env_lookup(const char* name) {
+EnvValue env_lookup(const char* name) {
   if (const char* value = std::getenv(name))
-    return value;
+    return {value, false};
   for (char** entry = environ; *entry != nullptr; ++entry) {
     if (names_variable(*entry, name))
-      return *entry + std::strlen(name) + 1;
+      return {*entry + std::strlen(name) + 1, false};
   }
-  return nullptr;
+  return {nullptr, false};
 }
 
 char path_separator() {
@@ -53,9 +53,9 @@ bool ends_in_separator(const char* path) {
   return length > 0 && path[length - 1] == '/';
 }
 
-WallClock read_wall_clock() {
+ClockReading read_clock() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   return {static_cast<std::int64_t>(now.tv_sec),
-          static_cast<int>(now.tv_nsec / 1000000)};
+          static_cast<std::int32_t>(now.tv_nsec / 1000000 * 1000)};
 }

@@ -12,6 +12,7 @@
 #include "codepage-win32.h"
 #include "name_buffer.h"
 #include "platform.h"
+#include "short_name-win32.h"
 
 namespace {
 
@@ -53,15 +54,13 @@ wchar_t* wide_variable(const char* name) {
 }
 
 // The short name of `path` in `code_page`; null when there is none or the
-// code page cannot spell it. A short name too long for the name buffer
-// would be passed over anyway.
+// code page cannot spell it.
 char* narrow_short_path(unsigned code_page, const wchar_t* path) {
-  wchar_t short_path[NAME_CAPACITY];
-  const DWORD length = GetShortPathNameW(path, short_path, NAME_CAPACITY);
-  if (length == 0 || length >= NAME_CAPACITY)
+  wchar_t short_name[MAX_PATH];
+  if (!short_name_of(path, short_name))
     return nullptr;
   bool lost = false;
-  char* narrow = to_code_page(code_page, short_path, Unspellable::kQuestionMark,
+  char* narrow = to_code_page(code_page, short_name, Unspellable::kQuestionMark,
                               SIZE_MAX, &lost);
   if (narrow != nullptr && lost) {
     std::free(narrow);
@@ -73,23 +72,24 @@ char* narrow_short_path(unsigned code_page, const wchar_t* path) {
 // `path` in the output code page, else by its short name when that is
 // spelt there and only that can start a name: a directory spelt with "?" or
 // a look-alike would be another directory, or none, and one spelt in more
-// than MAX_DIRECTORY_LENGTH bytes is passed over for its length.
-const char* narrow_path(const wchar_t* path) {
+// than MAX_DIRECTORY_LENGTH bytes is passed over for its length. Its text
+// is null when no memory could be had for it.
+EnvValue narrow_path(const wchar_t* path) {
   const unsigned code_page = output_code_page();
   bool lost = false;
   char* narrow = to_code_page(code_page, path, Unspellable::kQuestionMark,
                               SIZE_MAX, &lost);
   if (narrow == nullptr ||
       (!lost && std::strlen(narrow) <= MAX_DIRECTORY_LENGTH))
-    return narrow;
+    return {narrow, false};
   if (char* short_narrow = narrow_short_path(code_page, path)) {
     std::free(narrow);
-    return short_narrow;
+    return {short_narrow, false};
   }
   if (!lost)
-    return narrow;
+    return {narrow, false};
   std::free(narrow);
-  return UNSPELLABLE_VALUE;
+  return {nullptr, true};
 }
 
 }  // namespace
@@ -105,11 +105,11 @@ bool is_directory(const char* path) {
 
 // The text lasts until the program exits, as the C runtime's own
 // environment does.
-const char* env_lookup(const char* name) {
+EnvValue env_lookup(const char* name) {
   wchar_t* value = wide_variable(name);
   if (value == nullptr)
-    return nullptr;
-  const char* narrow = narrow_path(value);
+    return {nullptr, false};
+  const EnvValue narrow = narrow_path(value);
   std::free(value);
   return narrow;
 }
@@ -129,7 +129,7 @@ bool ends_in_separator(const char* path) {
   return last == L'\\' || last == L'/';
 }
 
-WallClock read_wall_clock() {
+ClockReading read_clock() {
   // FILETIME counts 100-nanosecond intervals since 1601-01-01.
   constexpr ULONGLONG kTicksPerMillisecond = 10000;
   constexpr ULONGLONG kMillisecondsFrom1601To1970 = 11644473600000;
@@ -140,5 +140,6 @@ WallClock read_wall_clock() {
   ticks.HighPart = now.dwHighDateTime;
   const ULONGLONG ms =
       ticks.QuadPart / kTicksPerMillisecond - kMillisecondsFrom1601To1970;
-  return {static_cast<std::int64_t>(ms / 1000), static_cast<int>(ms % 1000)};
+  return {static_cast<std::int64_t>(ms / 1000),
+          static_cast<std::int32_t>(ms % 1000 * 1000)};
 }

@@ -20,28 +20,33 @@ bool fresh_guid_text(char (&text)[GUID_TEXT_SIZE]);
 // True when `path` names an existing directory (a link to one counts).
 bool is_directory(const char* path);
 
-// What env_lookup gives for a value that the narrow text cannot spell. It is
-// set and not empty, but names no directory: the name builder passes it over
-// untried.
-inline constexpr char UNSPELLABLE_VALUE[] = "?";
+// What env_lookup finds: `text` is the value, or null when the variable is
+// not set, or when it is `unspellable`: set to a value that the narrow text
+// cannot spell, which is not empty but names no directory.
+struct EnvValue {
+  const char* text;
+  bool unspellable;
+};
 
 // The value of the environment variable `name`, matched without regard to
-// letter case (ASCII on POSIX, as Windows itself matches on Windows), or
-// null when it is not set. On Windows the value is
-// given in the output code page, by its short name when only that spells it
-// there or only that fits in MAX_DIRECTORY_LENGTH bytes, or as
-// UNSPELLABLE_VALUE when not even that spells it.
-const char* env_lookup(const char* name);
+// letter case (ASCII on POSIX, as Windows itself matches on Windows). On
+// Windows the value is given in the output code page, by its short name
+// when only that spells it there or only that fits in MAX_DIRECTORY_LENGTH
+// bytes, and is unspellable when not even that spells it. The short name is
+// that of the directory the value names as it is tested, a separator
+// following.
+EnvValue env_lookup(const char* name);
 
 // The separator appended to a directory, and whether `path` already ends in
 // a separator (a whole character, not the last byte of a longer one).
 char path_separator();
 bool ends_in_separator(const char* path);
 
-struct WallClock {
-  std::int64_t seconds;  // since 1970-01-01 00:00:00 UTC
-  int milliseconds;      // 0 to 999
+// A reading of the wall clock, which has millisecond resolution.
+struct ClockReading {
+  std::int64_t seconds;       // since 1970-01-01 00:00:00 UTC
+  std::int32_t microseconds;  // milliseconds times 1000
 };
-WallClock read_wall_clock();
+ClockReading read_clock();
 
 #endif  // PATHMINT_PLATFORM_H_

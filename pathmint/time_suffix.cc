@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "name_buffer.h"
-#include "platform.h"
 
 namespace {
 
@@ -23,11 +22,6 @@ char symbol_at(std::int64_t value) {
 }
 
 }  // namespace
-
-ClockReading read_clock() {
-  const WallClock clock = read_wall_clock();
-  return {clock.seconds, clock.milliseconds * 1000};
-}
 
 std::int32_t digits_hash(const char* text) {
   // Unsigned arithmetic wraps by definition; the shift is done on the

@@ -4,23 +4,18 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform.h"
+
 // The unique part of a name when no GUID can be had: the decimal digits of a
 // hash over the clock reading, then a five-symbol code, four symbols from the
 // seconds and one that advances with every code (always the first, "A", in a
-// program that makes one name).
+// program that makes one name). The clock reading is what read_clock, in
+// platform.h, gives.
 
 // Symbols of the code, by index; no terminator belongs to the table.
 inline constexpr std::string_view code_alphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.-";
 static_assert(code_alphabet.size() == 64);
-
-struct ClockReading {
-  std::int64_t seconds;       // since 1970-01-01 00:00:00 UTC
-  std::int32_t microseconds;  // milliseconds times 1000
-};
-
-// The wall clock, to the millisecond.
-ClockReading read_clock();
 
 // h = (h + h) XOR (h >> 30) XOR b over the bytes b of `text`, each taken as
 // a signed 8-bit value, in wrapping signed 32-bit arithmetic with an

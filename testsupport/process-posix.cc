@@ -237,6 +237,13 @@ std::int64_t exit_status_seen(int main_result) {
   return main_result & 0xFF;
 }
 
+std::optional<std::string> own_env(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr)
+    return std::nullopt;
+  return value;
+}
+
 void set_own_env(const char* name, const char* value) {
   if ((value != nullptr ? setenv(name, value, 1) : unsetenv(name)) != 0)
     fail(name);

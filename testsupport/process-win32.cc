@@ -175,6 +175,28 @@ std::int64_t exit_status_seen(int main_result) {
   return static_cast<std::uint32_t>(main_result);
 }
 
+std::optional<std::string> own_env(const char* name) {
+  const std::wstring wide_name = widen(name);
+  std::wstring value(GetEnvironmentVariableW(wide_name.c_str(), nullptr, 0),
+                     L'\0');
+  if (value.empty())
+    return std::nullopt;
+  value.resize(GetEnvironmentVariableW(wide_name.c_str(), value.data(),
+                                       static_cast<DWORD>(value.size())));
+  if (value.empty())
+    return "";
+  const int size = static_cast<int>(value.size());
+  const int bytes =
+      WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, value.data(), size,
+                          nullptr, 0, nullptr, nullptr);
+  if (bytes == 0)
+    fail(std::string("not UTF-16: ") + name);
+  std::string text(static_cast<std::size_t>(bytes), '\0');
+  WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, value.data(), size,
+                      text.data(), bytes, nullptr, nullptr);
+  return text;
+}
+
 void set_own_env(const char* name, const char* value) {
   const std::wstring wide_value = value != nullptr ? widen(value) : L"";
   if (SetEnvironmentVariableW(widen(name).c_str(), value != nullptr

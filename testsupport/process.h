@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,10 @@ extern const char* const kLineEnd;
 // path still fit in one command line.
 extern const std::size_t kLongArgument;
 
-// Sets a variable of the test process's own environment; a null `value`
-// removes it.
+// The value of a variable of the test process's own environment, none when
+// it is not set; and setting one, where a null `value` removes it. Values
+// are UTF-8 on Windows too.
+std::optional<std::string> own_env(const char* name);
 void set_own_env(const char* name, const char* value);
 
 }  // namespace testsupport

@@ -6,6 +6,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "name_buffer.h"
@@ -204,6 +207,135 @@ TEST_F(PathmintOnWindows, DirectoryTooLongEvenByItsShortNameIsPassedOver) {
   ASSERT_LT(short_path.size(), dir.size());
   ASSERT_GT(short_path.size(), MAX_DIRECTORY_LENGTH);
   expect_name(pathmint({"TMP=" + dir + "\\"}, {"ab"}), "ab");
+}
+
+// A directory made by its exact name, with the trailing blanks and dots
+// that Windows' path functions drop from a path's last part; removed again
+// when it goes, while its parent, which ScratchDir removes, still exists.
+class ExactDir {
+ public:
+  explicit ExactDir(const std::string& path) : path_(L"\\\\?\\" + widen(path)) {
+    if (CreateDirectoryW(path_.c_str(), nullptr) == FALSE)
+      throw std::runtime_error("cannot create \"" + path + "\"");
+  }
+  ~ExactDir() { RemoveDirectoryW(path_.c_str()); }
+  ExactDir(const ExactDir&) = delete;
+  ExactDir& operator=(const ExactDir&) = delete;
+
+ private:
+  std::wstring path_;
+};
+
+// The identity of what `path` names, read as the path functions read it;
+// none when nothing is there.
+std::optional<FILE_ID_INFO> file_id(const std::wstring& path) {
+  const HANDLE file =
+      CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return std::nullopt;
+  FILE_ID_INFO id{};
+  const BOOL known =
+      GetFileInformationByHandleEx(file, FileIdInfo, &id, sizeof id);
+  CloseHandle(file);
+  if (known == FALSE)
+    return std::nullopt;
+  return id;
+}
+
+// The directory of a run that printed a name after "*p = \" lines only: a
+// directory, then "ab" and the digits.
+std::string printed_directory(const ProgramRun& run) {
+  const std::size_t digits_and_end =
+      32 + std::string(testsupport::kLineEnd).size();
+  std::string before = run.out.substr(
+      0, run.out.size() - std::min(run.out.size(), digits_and_end));
+  expect_name(run, before);
+  const std::string line = diagnostic('\\');
+  while (before.starts_with(line))
+    before.erase(0, line.size());
+  if (!before.ends_with("ab")) {
+    ADD_FAILURE() << "no name in " << run.out;
+    return "";
+  }
+  return before.substr(0, before.size() - 2);
+}
+
+// Whether `printed`, read in `code_page` and used as a script would use it,
+// names the directory `dir`, a UTF-8 path taken by its exact name.
+testing::AssertionResult names_directory(const std::string& printed,
+                                         unsigned code_page,
+                                         const std::string& dir) {
+  wchar_t wide[MAX_PATH];
+  if (MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, printed.c_str(), -1,
+                          wide, MAX_PATH) == 0)
+    return testing::AssertionFailure() << printed << " is not text";
+  const std::optional<FILE_ID_INFO> printed_id = file_id(wide);
+  const std::optional<FILE_ID_INFO> dir_id = file_id(L"\\\\?\\" + widen(dir));
+  if (!dir_id)
+    return testing::AssertionFailure() << dir << " is missing";
+  if (!printed_id)
+    return testing::AssertionFailure() << printed << " names nothing";
+  if (printed_id->VolumeSerialNumber != dir_id->VolumeSerialNumber ||
+      std::memcmp(&printed_id->FileId, &dir_id->FileId,
+                  sizeof dir_id->FileId) != 0)
+    return testing::AssertionFailure()
+           << printed << " names another directory than " << dir;
+  return testing::AssertionSuccess();
+}
+
+// Checks that a run printed a name in the directory `dir`, as
+// names_directory tells, or, when `dir` is empty, in none.
+void expect_directory(const ProgramRun& run, unsigned code_page,
+                      const std::string& dir) {
+  const std::string printed = printed_directory(run);
+  if (dir.empty())
+    EXPECT_EQ(printed, "") << "a directory where none was named";
+  else
+    EXPECT_TRUE(names_directory(printed, code_page, dir));
+}
+
+// Windows drops a path's trailing blanks and dots, but keeps them before a
+// separator, except for one dot: "P \" is "P ", "P..\" is "P.". The name is
+// tested with its separator, so the directory printed, by its short name or
+// as spelt, must be the one so named, even where its twin "P" exists, and
+// none where nothing is so named. Cyrillic goes by its short name in 850
+// and 1252 and as spelt in 65001; a directory over 222 bytes goes by its
+// short name in all three.
+TEST_F(PathmintOnWindows, TrailingBlanksAndDotsNameOneDirectoryByEitherName) {
+  // Each kind twice: with twins, and alone.
+  const struct {
+    std::string plain;
+    std::string alone;
+  } kinds[] = {
+      {scratch_.make_dir("twins\\" + kYuri),
+       scratch_.make_dir("alone\\" + kYuri)},
+      {deep_dir(scratch_, std::string(20, 'a'), MAX_DIRECTORY_LENGTH + 1),
+       deep_dir(scratch_, std::string(20, 'b'), MAX_DIRECTORY_LENGTH + 1)},
+  };
+  for (const auto& [plain, alone] : kinds) {
+    SCOPED_TRACE(plain);
+    const ExactDir blank(plain + " ");
+    const ExactDir dot(plain + ".");
+    const struct {
+      std::string value;
+      std::string dir;  // the one it names, or none
+    } cases[] = {
+        {plain + " ", plain + " "},   {alone + " ", ""},
+        {plain + "..", plain + "."},  {alone + "..", ""},
+        {plain + " \\", plain + " "}, {alone + " \\", ""},
+    };
+    for (const unsigned code_page : {850U, 1252U, 65001U}) {
+      const ChildConsole console(code_page);
+      for (const auto& c : cases) {
+        SCOPED_TRACE("code page " + std::to_string(code_page) + ", TMP=\"" +
+                     c.value + "\"");
+        expect_directory(pathmint({"TMP=" + c.value}, {"ab"}), code_page,
+                         c.dir);
+      }
+    }
+  }
 }
 
 TEST_F(PathmintOnWindows, UnspellableMissingDirectoryIsPassedOverSilently) {

@@ -1,0 +1,17 @@
+#ifndef PATHMINT_SHORT_NAME_WIN32_H_
+#define PATHMINT_SHORT_NAME_WIN32_H_
+
+#include <windows.h>
+
+// The short name of what `path` names when it is tested as a directory:
+// followed by a separator unless it ends in one. Windows drops the trailing
+// blanks and dots of a path's last part, but before a separator only one
+// dot, so "C:\d\x " names "C:\d\x " here and never its twin "C:\d\x", and
+// "C:\d\x.." names "C:\d\x.". The short name ends in a separator only where
+// `path` does, in that same one. False, with `short_name` not to be read,
+// when there is no such name, when `path` is too long for the path
+// functions to take without a \\?\ prefix, or when what the short name
+// names is not what `path` names.
+bool short_name_of(const wchar_t* path, wchar_t (&short_name)[MAX_PATH]);
+
+#endif  // PATHMINT_SHORT_NAME_WIN32_H_
