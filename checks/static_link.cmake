@@ -3,11 +3,11 @@
 # shows here. Run as
 #   cmake -DOBJDUMP=<objdump> -DFILES=<a;b> -P checks/static_link.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/objdump.cmake)
 foreach(file IN LISTS FILES)
-  execute_process(COMMAND ${OBJDUMP} --private-headers ${file}
-    OUTPUT_VARIABLE headers RESULT_VARIABLE result)
-  if(NOT result EQUAL 0 OR NOT headers MATCHES "Program Header:")
-    message(FATAL_ERROR "${OBJDUMP} cannot read ${file}")
+  objdump(headers ${file} --private-headers)
+  if(NOT headers MATCHES "Program Header:")
+    message(FATAL_ERROR "${file}: no program headers")
   endif()
   if(headers MATCHES "(INTERP|NEEDED)[^\n]*")
     message(FATAL_ERROR "${file} is linked dynamically: ${CMAKE_MATCH_0}")

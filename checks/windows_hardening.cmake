@@ -10,24 +10,20 @@
 #   cmake -DOBJDUMP=<objdump> "-DFILES=<a.exe;b.exe>" -DFORTIFIED=<c.exe>
 #         -P checks/windows_hardening.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/objdump.cmake)
 
 # Fails with `complaint` unless the code of `file` calls `function`.
 function(require_call file function complaint)
-  execute_process(COMMAND ${OBJDUMP} -d ${file}
-    OUTPUT_VARIABLE code RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${OBJDUMP} cannot disassemble ${file}")
-  endif()
+  objdump(code ${file} -d)
   if(NOT code MATCHES "call[^\n]*<${function}>")
     message(FATAL_ERROR "${file}: ${complaint}")
   endif()
 endfunction()
 
 foreach(file IN LISTS FILES)
-  execute_process(COMMAND ${OBJDUMP} -p ${file}
-    OUTPUT_VARIABLE headers RESULT_VARIABLE result)
-  if(NOT result EQUAL 0 OR NOT headers MATCHES "DllCharacteristics")
-    message(FATAL_ERROR "${OBJDUMP} cannot read the headers of ${file}")
+  objdump(headers ${file} -p)
+  if(NOT headers MATCHES "DllCharacteristics")
+    message(FATAL_ERROR "${file}: no DLL characteristics in its headers")
   endif()
   foreach(flag HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT TERMINAL_SERVICE_AWARE)
     if(NOT headers MATCHES "\n[ \t]+${flag}\n")

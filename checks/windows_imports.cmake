@@ -2,14 +2,11 @@
 # every Windows installation has. Run as
 #   cmake -DOBJDUMP=<objdump> -DFILES=<a.exe;b.exe> -P checks/windows_imports.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/objdump.cmake)
 set(SYSTEM_DLLS kernel32.dll msvcrt.dll ole32.dll advapi32.dll)
 
 foreach(file IN LISTS FILES)
-  execute_process(COMMAND ${OBJDUMP} -p ${file}
-    OUTPUT_VARIABLE headers RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${OBJDUMP} cannot read ${file}")
-  endif()
+  objdump(headers ${file} -p)
   string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${headers}")
   if(NOT imports)
     message(FATAL_ERROR "${file}: no imports found")

@@ -4,15 +4,25 @@
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion
   -Wformat -Werror=format-security)
 
-# Fuzzing instruments all code for coverage and the sanitizers; the fuzz
-# targets themselves link libFuzzer's driver.
+# The sanitizers, AddressSanitizer and UndefinedBehaviorSanitizer, on all
+# code when SANITIZE is on: the first fault either finds ends the program.
+# Fuzzing needs them, and instruments all code for coverage besides; the
+# fuzz targets themselves link libFuzzer's driver.
 option(FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+option(SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
+  ${FUZZ})
 if(FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined
-    -fno-sanitize-recover=all)
+  if(NOT SANITIZE)
+    message(FATAL_ERROR "FUZZ needs the sanitizers: -DSANITIZE=ON")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+if(SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -70,14 +80,18 @@ endif()
 # cost: a static executable skips the dynamic loader and the C++ runtime's
 # shared library. A position-independent static executable (static-pie)
 # keeps address randomisation, where the toolchain can make one. Apple
-# ships no static C library, so there the programs link dynamically.
-if(APPLE)
+# ships no static C library, and the sanitizers' runtimes link only
+# dynamically, so there the programs link dynamically.
+if(APPLE OR SANITIZE)
   set(STATIC_LINK_DEFAULT OFF)
 else()
   set(STATIC_LINK_DEFAULT ON)
 endif()
 option(STATIC_LINK "Link the programs statically, C++ runtime included"
   ${STATIC_LINK_DEFAULT})
+if(STATIC_LINK AND SANITIZE)
+  message(FATAL_ERROR "The sanitizers need a dynamic link: -DSTATIC_LINK=OFF")
+endif()
 set(PROGRAM_LINK_OPTIONS "")
 if(WIN32)
   # Under Wine the tests would not find the MinGW runtime DLLs either, so

@@ -7,8 +7,9 @@
 #include "platform.h"
 
 // getentropy is in <unistd.h> by POSIX, in <sys/random.h> on macOS; the
-// build defines HAVE_GETENTROPY where either declares it.
-#if __has_include(<sys/random.h>)
+// build defines HAVE_SYS_RANDOM_H where that header is, and HAVE_GETENTROPY
+// where either declares the call.
+#ifdef HAVE_SYS_RANDOM_H
 #include <sys/random.h>
 #endif
 

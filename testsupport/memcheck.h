@@ -3,32 +3,30 @@
 
 // For POSIX tests that run a program under valgrind's memcheck, as the
 // build's MEMCHECK_COMMAND (valgrind and its options) has it: any report
-// goes to standard error and changes the exit status. They are skipped
-// only where valgrind is missing.
-
-#include <gtest/gtest.h>
-#include <unistd.h>
+// goes to standard error and changes the exit status.
 
 #include <string>
 #include <vector>
 
-#include "host_command.h"
+#include "tool_test.h"
 
 namespace testsupport {
 
 inline const std::vector<std::string> kMemcheck = {MEMCHECK_COMMAND};
 
-template <class Base = testing::Test>
-class MemcheckTest : public Base {
- protected:
-  void SetUp() override {
-    Base::SetUp();
-    if (access(kMemcheck.front().c_str(), X_OK) != 0)
-      GTEST_SKIP() << kMemcheck.front() << " is missing or cannot be run: "
-                   << "install valgrind to check the programs for memory "
-                   << "errors";
+struct Memcheck {
+  static std::string path() { return kMemcheck.front(); }
+  static constexpr char package[] = "valgrind";
+  static constexpr char needed_for[] = "check the programs for memory errors";
+  static std::vector<std::string> probe() {
+    std::vector<std::string> command = kMemcheck;
+    command.emplace_back("/bin/true");
+    return command;
   }
 };
+
+template <class Base = testing::Test>
+using MemcheckTest = ToolTest<Memcheck, Base>;
 
 // Runs `program` with `args` and `env` under memcheck and checks that it
 // exits with `status` (as main returns it) and reports nothing.

@@ -1,6 +1,5 @@
 #include <windows.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -18,10 +17,6 @@ const char* const kLineEnd = "\r\n";
 const std::size_t kLongArgument = 16000;
 
 namespace {
-
-// How often start_process tries to start a program that Wine failed to
-// start.
-constexpr int kStartAttempts = 5;
 
 // The output code page of the console children share; 0 while they get
 // none.
@@ -129,27 +124,11 @@ PROCESS_INFORMATION start_process(const std::string& program,
   std::wstring block = environment_block(env);
   STARTUPINFOW startup_copy = startup;
   PROCESS_INFORMATION process{};
-  // Wine can fail to start a process, about once in several thousand
-  // starts where the system places the heap of Wine's loader at random: at
-  // times it takes the place where Wine must map the shared user data, and
-  // the new process ends before any code of the program has run.
-  // CreateProcessW then fails with ERROR_INTERNAL_ERROR. The tests' own
-  // Wine runs with a fixed layout (testlaunchers/wine-run.in), which the
-  // children inherit; should a start fail so all the same, only such a
-  // start is tried again, a bounded number of times, and said so on
-  // standard error.
-  // A program that did start is never run again.
-  for (int attempt = 1;; ++attempt) {
-    if (CreateProcessW(wide_program.c_str(), line.data(), nullptr, nullptr,
-                       TRUE, CREATE_UNICODE_ENVIRONMENT | flags, block.data(),
-                       nullptr, &startup_copy, &process) != FALSE)
-      return process;
-    if (GetLastError() != ERROR_INTERNAL_ERROR || attempt == kStartAttempts)
-      fail("CreateProcess " + program);
-    static_cast<void>(std::fprintf(
-        stderr, "start_process: %s did not start; starting it again\n",
-        program.c_str()));
-  }
+  if (CreateProcessW(wide_program.c_str(), line.data(), nullptr, nullptr, TRUE,
+                     CREATE_UNICODE_ENVIRONMENT | flags, block.data(), nullptr,
+                     &startup_copy, &process) == FALSE)
+    fail("CreateProcess " + program);
+  return process;
 }
 
 ProgramRun run_program(const std::string& program,

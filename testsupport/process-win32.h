@@ -16,8 +16,7 @@ namespace testsupport {
 std::wstring widen(const std::string& text);
 
 // Starts `program` with `args` and `env` as run_program does, with
-// `startup` and the creation `flags` given, and tries again a start that
-// Wine failed before the program ran.
+// `startup` and the creation `flags` given. Throws when it cannot.
 PROCESS_INFORMATION start_process(const std::string& program,
                                   const std::vector<std::string>& args,
                                   const std::vector<std::string>& env,

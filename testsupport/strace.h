@@ -2,14 +2,12 @@
 #define TESTSUPPORT_STRACE_H_
 
 // For POSIX tests that run a program under strace to make its system calls
-// fail. They are skipped only where strace is missing; a strace that is
-// there but cannot trace fails them, since what they check would then go
-// unchecked unseen.
+// fail.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include <string>
+#include <vector>
 
-#include "host_command.h"
+#include "tool_test.h"
 
 namespace testsupport {
 
@@ -19,21 +17,29 @@ inline constexpr char kStrace[] = "/usr/bin/strace";
 // sanitizer build, cannot work under a tracer and would fail the run.
 inline constexpr char kTracedAsanOptions[] = "ASAN_OPTIONS=detect_leaks=0";
 
-template <class Base = testing::Test>
-class StraceTest : public Base {
- protected:
-  void SetUp() override {
-    Base::SetUp();
-    if (access(kStrace, X_OK) != 0)
-      GTEST_SKIP() << kStrace << " is missing or cannot be run: install "
-                   << "strace to test what the programs do when system "
-                   << "calls fail";
-    const ProgramRun probe =
-        run_command({kStrace, "-qq", "-o", "/dev/null", "/bin/true"});
-    ASSERT_EQ(probe.status, 0)
-        << kStrace << " cannot trace here: " << probe.err;
+// The command line that runs `command` under strace, with its `options`
+// and without strace's own messages of the process's start and end.
+inline std::vector<std::string> strace_command(
+    const std::vector<std::string>& options,
+    const std::vector<std::string>& command) {
+  std::vector<std::string> traced = {kStrace, "-qq"};
+  traced.insert(traced.end(), options.begin(), options.end());
+  traced.insert(traced.end(), command.begin(), command.end());
+  return traced;
+}
+
+struct Strace {
+  static std::string path() { return kStrace; }
+  static constexpr char package[] = "strace";
+  static constexpr char needed_for[] =
+      "test what the programs do when system calls fail";
+  static std::vector<std::string> probe() {
+    return strace_command({"-o", "/dev/null"}, {"/bin/true"});
   }
 };
+
+template <class Base = testing::Test>
+using StraceTest = ToolTest<Strace, Base>;
 
 }  // namespace testsupport
 

@@ -12,18 +12,15 @@
 namespace {
 
 using namespace pathmint_test;
-using testsupport::kStrace;
 
 // pathmint with `env` and the prefix "ab", whose write numbered
 // `failing_write` (from 1) fails with EIO.
 ProgramRun pathmint_on_terminal(const std::vector<std::string>& env,
                                 int failing_write) {
-  std::vector<std::string> command =
-      testsupport::program_command(PATHMINT_PATH, {"ab"});
-  command.insert(
-      command.begin(),
-      {kStrace, "-qq", "-o", "/dev/null", "-e", "trace=write", "-e",
-       "inject=write:error=EIO:when=" + std::to_string(failing_write)});
+  const std::vector<std::string> command = testsupport::strace_command(
+      {"-o", "/dev/null", "-e", "trace=write", "-e",
+       "inject=write:error=EIO:when=" + std::to_string(failing_write)},
+      testsupport::program_command(PATHMINT_PATH, {"ab"}));
   std::vector<std::string> full_env = env;
   full_env.emplace_back(testsupport::kTracedAsanOptions);
   return testsupport::run_command_on_terminal(command, full_env);

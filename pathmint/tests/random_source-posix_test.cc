@@ -19,19 +19,19 @@
 
 namespace {
 
-using testsupport::kStrace;
 using testsupport::program_command;
 using testsupport::ProgramRun;
 using testsupport::run_command;
+using testsupport::strace_command;
 
 const std::vector<std::string> kTracedEnv = {testsupport::kTracedAsanOptions};
 
 ProgramRun pathmint_with_getrandom_failing(const char* error) {
-  std::vector<std::string> command = program_command(PATHMINT_PATH, {"ab"});
-  command.insert(command.begin(),
-                 {kStrace, "-qq", "-o", "/dev/null", "-e", "trace=getrandom",
-                  "-e", std::string("inject=getrandom:error=") + error});
-  return run_command(command, kTracedEnv);
+  return run_command(
+      strace_command({"-o", "/dev/null", "-e", "trace=getrandom", "-e",
+                      std::string("inject=getrandom:error=") + error},
+                     program_command(PATHMINT_PATH, {"ab"})),
+      kTracedEnv);
 }
 
 // A run of pathmint whose kernel has no getrandom, with `faults` (strace
@@ -46,14 +46,13 @@ struct TracedRun {
 TracedRun pathmint_without_getrandom(const std::vector<std::string>& faults) {
   const testsupport::ScratchDir scratch;
   const std::string log = scratch.path() + "/trace";
-  std::vector<std::string> command = {kStrace, "-qq", "-y", "-o", log};
-  command.insert(command.end(), {"-e", "trace=getrandom,openat,read", "-e",
+  std::vector<std::string> options = {"-y", "-o", log};
+  options.insert(options.end(), {"-e", "trace=getrandom,openat,read", "-e",
                                  "inject=getrandom:error=ENOSYS"});
   for (const std::string& fault : faults)
-    command.insert(command.end(), {"-e", "inject=" + fault});
-  const std::vector<std::string> program =
-      program_command(PATHMINT_PATH, {"ab"});
-  command.insert(command.end(), program.begin(), program.end());
+    options.insert(options.end(), {"-e", "inject=" + fault});
+  const std::vector<std::string> command =
+      strace_command(options, program_command(PATHMINT_PATH, {"ab"}));
   TracedRun traced{run_command(command, kTracedEnv), {}, {}};
   std::ifstream trace(log);
   for (std::string line; std::getline(trace, line);) {
