@@ -22,13 +22,14 @@ else()
 endif()
 
 # How long a test of each kind may run before CTest stops it and fails it:
-# a few times the longest one takes in any build, on a busy machine. A
+# ten times the longest one takes in any build or more, so that only a hang
+# reaches it, however busy the machine. A
 # program case starts its program up to 200 times, some 30 s under Wine;
 # a unit case takes well under a second, the memcheck run of a whole test
 # executable some 20 s, the start of Wine's prefix up to 20 s and its stop
 # a second.
-set(UNIT_TEST_TIMEOUT 30)
-set(PROGRAM_TEST_TIMEOUT 120)
+set(UNIT_TEST_TIMEOUT 60)
+set(PROGRAM_TEST_TIMEOUT 300)
 set(MEMCHECK_TEST_TIMEOUT 300)
 set(WINE_START_TIMEOUT 120)
 set(WINE_STOP_TIMEOUT 30)
@@ -131,12 +132,17 @@ function(add_gtest_executable target)
     else()
       set(timeout ${UNIT_TEST_TIMEOUT})
     endif()
-    set_tests_properties(${cases} PROPERTIES LABELS "${labels}"
-      TIMEOUT ${timeout} SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+    # A name read from the source that the executable has no case of (one
+    # in a comment, say) selects nothing, which GoogleTest counts as a
+    # pass: here it fails.
+    set(failures "\\] 0 tests from 0 test suites ran")
     if(WINE_RUN)
-      set_tests_properties(${cases} PROPERTIES FIXTURES_REQUIRED wine
-        FAIL_REGULAR_EXPRESSION ":err:heap:")
+      list(APPEND failures ":err:heap:")
+      set_tests_properties(${cases} PROPERTIES FIXTURES_REQUIRED wine)
     endif()
+    set_tests_properties(${cases} PROPERTIES LABELS "${labels}"
+      TIMEOUT ${timeout} SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
+      FAIL_REGULAR_EXPRESSION "${failures}")
   endforeach()
   if(MEMCHECK_COMMAND)
     define_string_list(${target} MEMCHECK_COMMAND ${MEMCHECK_COMMAND})
