@@ -18,6 +18,7 @@
 #         "-DEXPECTED=<path;path>" -DOBJDUMP=<objdump> "-DSTRIPPED=<path;path>"
 #         -P checks/package_contents.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/objdump.cmake)
 
 # A .deb is named for its programs' architecture by dpkg-architecture.
 if(GENERATOR STREQUAL "DEB")
@@ -184,11 +185,10 @@ foreach(name IN LISTS names)
   endif()
 endforeach()
 foreach(path IN LISTS STRIPPED)
-  execute_process(COMMAND ${OBJDUMP} --syms --section-headers ${contents}/${path}
-    OUTPUT_VARIABLE headers RESULT_VARIABLE result)
+  objdump(headers ${contents}/${path} --syms --section-headers)
   string(REGEX REPLACE ".*SYMBOL TABLE:" "" symbols "${headers}")
   string(STRIP "${symbols}" symbols)
-  if(NOT result EQUAL 0 OR headers MATCHES "[ \t]\.debug"
+  if(headers MATCHES "[ \t]\.debug"
      OR NOT symbols MATCHES "^(no symbols)?$")
     message(FATAL_ERROR "${package}: ${path} is not stripped:\n${headers}")
   endif()
