@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "host_command.h"
+#include "host_command-posix.h"
 
 namespace testsupport {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "pathmint_runner.h"
-#include "strace.h"
+#include "strace-posix.h"
 
 namespace {
 

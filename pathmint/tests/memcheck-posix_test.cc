@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "memcheck.h"
+#include "memcheck-posix.h"
 #include "pathmint_runner.h"
 
 namespace {

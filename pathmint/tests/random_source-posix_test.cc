@@ -13,9 +13,9 @@
 #include <system_error>
 #include <vector>
 
-#include "host_command.h"
+#include "host_command-posix.h"
 #include "scratch_dir.h"
-#include "strace.h"
+#include "strace-posix.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "memcheck.h"
+#include "memcheck-posix.h"
 #include "tailclip_runner.h"
 
 namespace {

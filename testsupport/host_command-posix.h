@@ -1,5 +1,5 @@
-#ifndef TESTSUPPORT_HOST_COMMAND_H_
-#define TESTSUPPORT_HOST_COMMAND_H_
+#ifndef TESTSUPPORT_HOST_COMMAND_POSIX_H_
+#define TESTSUPPORT_HOST_COMMAND_POSIX_H_
 
 // For POSIX tests that start one of this build's executables under a
 // program of the machine itself, such as a tracer. Where the build's
@@ -34,4 +34,4 @@ ProgramRun run_command_on_terminal(const std::vector<std::string>& command,
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_HOST_COMMAND_H_
+#endif  // TESTSUPPORT_HOST_COMMAND_POSIX_H_

@@ -1,5 +1,5 @@
-#ifndef TESTSUPPORT_TOOL_TEST_H_
-#define TESTSUPPORT_TOOL_TEST_H_
+#ifndef TESTSUPPORT_TOOL_TEST_POSIX_H_
+#define TESTSUPPORT_TOOL_TEST_POSIX_H_
 
 // For POSIX tests that run a program under a tool of the machine, such as
 // a tracer or valgrind. They are skipped only where the tool is missing; a
@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "host_command.h"
+#include "host_command-posix.h"
 
 namespace testsupport {
 
@@ -33,4 +33,4 @@ class ToolTest : public Base {
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_TOOL_TEST_H_
+#endif  // TESTSUPPORT_TOOL_TEST_POSIX_H_

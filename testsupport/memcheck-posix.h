@@ -1,5 +1,5 @@
-#ifndef TESTSUPPORT_MEMCHECK_H_
-#define TESTSUPPORT_MEMCHECK_H_
+#ifndef TESTSUPPORT_MEMCHECK_POSIX_H_
+#define TESTSUPPORT_MEMCHECK_POSIX_H_
 
 // For POSIX tests that run a program under valgrind's memcheck, as the
 // build's MEMCHECK_COMMAND (valgrind and its options) has it: any report
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tool_test.h"
+#include "tool_test-posix.h"
 
 namespace testsupport {
 
@@ -44,4 +44,4 @@ inline void expect_clean_run(const std::string& program,
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_MEMCHECK_H_
+#endif  // TESTSUPPORT_MEMCHECK_POSIX_H_

@@ -1,5 +1,5 @@
-#ifndef TESTSUPPORT_STRACE_H_
-#define TESTSUPPORT_STRACE_H_
+#ifndef TESTSUPPORT_STRACE_POSIX_H_
+#define TESTSUPPORT_STRACE_POSIX_H_
 
 // For POSIX tests that run a program under strace to make its system calls
 // fail.
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tool_test.h"
+#include "tool_test-posix.h"
 
 namespace testsupport {
 
@@ -43,4 +43,4 @@ using StraceTest = ToolTest<Strace, Base>;
 
 }  // namespace testsupport
 
-#endif  // TESTSUPPORT_STRACE_H_
+#endif  // TESTSUPPORT_STRACE_POSIX_H_
