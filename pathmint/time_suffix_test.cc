@@ -57,10 +57,13 @@ TEST(StampCode, TakesFourSymbolsFromTheSeconds) {
     EXPECT_EQ(first_four(c.seconds), c.symbols) << c.seconds << " seconds";
 }
 
+// The counter starts wherever the cases before left it, so the calls go
+// twice round the alphabet: whatever the start, they pass its wrap from
+// the last symbol to the first.
 TEST(StampCode, FifthSymbolCyclesThroughTheWholeAlphabet) {
   const std::size_t start = code_alphabet.find(stamp_code(0)[4]);
   ASSERT_NE(start, std::string_view::npos);
-  for (std::size_t call = 1; call <= 64; ++call) {
+  for (std::size_t call = 1; call <= 2 * 64; ++call) {
     const char* code = stamp_code(0);
     EXPECT_EQ(code[4], code_alphabet[(start + call) % 64]) << "call " << call;
     EXPECT_EQ(code[5], '\0');
