@@ -205,8 +205,9 @@ const std::string kFirstHalf = "\x01\x23\x45\x67\x89\xAB\xCD\xEF";
 const std::string kSecondHalf = "\xFE\xDC\xBA\x98\x76\x54\x32\x10";
 const std::string kTheirDigits = "0123456789ab4defbedcba9876543210";
 
-// However the device splits its bytes, the GUID is made of all sixteen, in
-// the order read.
+// However the device splits its bytes, the GUID is made of the first
+// sixteen, in the order read. A read takes no more than is still missing:
+// the rest of a longer packet is dropped, never written past the sixteen.
 TEST_F(GuidSource, GuidIsMadeOfTheBytesReadHoweverTheDeviceSplitsThem) {
   const std::size_t number = urandom_open_number();
   ASSERT_GT(number, 0U);
@@ -214,6 +215,7 @@ TEST_F(GuidSource, GuidIsMadeOfTheBytesReadHoweverTheDeviceSplitsThem) {
       {kFirstHalf + kSecondHalf},
       {kFirstHalf, kSecondHalf},
       {kFirstHalf.substr(0, 1), kFirstHalf.substr(1) + kSecondHalf},
+      {kFirstHalf, kSecondHalf + kFirstHalf},
   };
   for (const std::vector<std::string>& packets : splits) {
     SCOPED_TRACE("the device gives " + split_of(packets) + " bytes");
