@@ -1,5 +1,5 @@
 // Runs pathmint under valgrind's memcheck along each of its paths: with
-// and without a directory, a GUID or a working output. The release
+// and without a directory, a GUID, a working output or memory. The release
 // programs are linked statically, so memcheck sees every read of memory
 // never written but cannot watch malloc's blocks; the memcheck run of
 // these tests watches those, in the same code linked into them.
@@ -40,6 +40,11 @@ TEST_F(PathmintUnderMemcheck, ReportsNothing) {
        Stdout::kCaptured,
        10},
       {PATHMINT_PATH, {"ab"}, {"TMPDIR=" + dir_ + "/"}, Stdout::kClosed, -1},
+      {PATHMINT_NOMEMORY_PATH,
+       {"ab"},
+       {"TMPDIR=" + dir_ + "/"},
+       Stdout::kCaptured,
+       0},
   };
   for (const auto& c : cases)
     testsupport::expect_clean_run(c.program, c.args, c.env, c.stdout_to,

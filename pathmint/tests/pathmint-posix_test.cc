@@ -1,7 +1,9 @@
 // What pathmint does with names that only POSIX can hold: variables spelt
-// in several ways at once, and directories ending in a backslash.
+// in several ways at once, and directories ending in a backslash; and, in
+// a build whose allocator gives no memory, without its name buffer.
 
 #include <string>
+#include <vector>
 
 #include "pathmint_runner.h"
 
@@ -28,6 +30,23 @@ TEST_F(PathmintOnPosix, PrefixBytesPassThroughUnchanged) {
 TEST_F(PathmintOnPosix, BackslashIsAnOrdinaryByte) {
   const std::string odd = scratch_.make_dir("odd\\");
   expect_name(pathmint({"TMPDIR=" + odd}), odd + "/");
+}
+
+// No name buffer, no name: no directory is probed, so not even the line of
+// one ending in a separator is written, and the status is 0.
+TEST_F(PathmintOnPosix, WithoutMemoryNothingIsWrittenAndTheStatusIs0) {
+  const std::vector<std::string> envs[] = {
+      {"TMPDIR=" + dir_ + "/"},
+      {"TMPDIR=" + missing_ + "/"},
+      {},
+  };
+  for (const std::vector<std::string>& env : envs) {
+    const ProgramRun run =
+        testsupport::run_program(PATHMINT_NOMEMORY_PATH, {"ab"}, env);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+  }
 }
 
 }  // namespace
