@@ -63,7 +63,7 @@ TEST(StampCode, TakesFourSymbolsFromTheSeconds) {
 TEST(StampCode, FifthSymbolCyclesThroughTheWholeAlphabet) {
   const std::size_t start = code_alphabet.find(stamp_code(0)[4]);
   ASSERT_NE(start, std::string_view::npos);
-  for (std::size_t call = 1; call <= 2 * 64; ++call) {
+  for (std::size_t call = 1; call <= 2 * code_alphabet.size(); ++call) {
     const char* code = stamp_code(0);
     EXPECT_EQ(code[4], code_alphabet[(start + call) % 64]) << "call " << call;
     EXPECT_EQ(code[5], '\0');

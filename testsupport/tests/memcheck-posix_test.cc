@@ -28,32 +28,30 @@ std::vector<std::string> failures_of_clean_run(const char* probe) {
                                   0);
   }
   std::vector<std::string> messages;
+  messages.reserve(static_cast<std::size_t>(results.size()));
   for (int i = 0; i < results.size(); ++i)
     messages.emplace_back(results.GetTestPartResult(i).message());
   return messages;
 }
 
+// Checks that expect_clean_run fails twice on `probe`: by memcheck's own
+// exit status, not the probe's 0, and by memcheck's `report` on standard
+// error.
+void expect_status_and_report(const char* probe, const char* report) {
+  SCOPED_TRACE(probe);
+  const std::vector<std::string> failures = failures_of_clean_run(probe);
+  ASSERT_EQ(failures.size(), 2U);
+  EXPECT_NE(failures[0].find("run.status"), std::string::npos) << failures[0];
+  EXPECT_NE(failures[0].find("Which is: 99"), std::string::npos) << failures[0];
+  EXPECT_NE(failures[1].find("run.err"), std::string::npos) << failures[1];
+  EXPECT_NE(failures[1].find(report), std::string::npos) << failures[1];
+}
+
 using MemcheckOfAProbe = testsupport::MemcheckTest<>;
 
 TEST_F(MemcheckOfAProbe, LostOrOverrunBlockFailsByStatusAndByReport) {
-  const struct {
-    const char* probe;
-    const char* report;  // what memcheck says of the fault
-  } cases[] = {
-      {LEAKS_A_BLOCK_PATH, "definitely lost"},
-      {OVERRUNS_A_BLOCK_PATH, "Invalid write of size 1"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.probe);
-    const std::vector<std::string> failures = failures_of_clean_run(c.probe);
-    ASSERT_EQ(failures.size(), 2U);
-    // Memcheck's own exit status, not the probe's 0.
-    EXPECT_NE(failures[0].find("run.status"), std::string::npos) << failures[0];
-    EXPECT_NE(failures[0].find("Which is: 99"), std::string::npos)
-        << failures[0];
-    EXPECT_NE(failures[1].find("run.err"), std::string::npos) << failures[1];
-    EXPECT_NE(failures[1].find(c.report), std::string::npos) << failures[1];
-  }
+  expect_status_and_report(LEAKS_A_BLOCK_PATH, "definitely lost");
+  expect_status_and_report(OVERRUNS_A_BLOCK_PATH, "Invalid write of size 1");
 }
 
 // The runner's command line for the test executable `test`, under the
