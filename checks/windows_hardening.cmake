@@ -10,7 +10,9 @@
 #   cmake -DOBJDUMP=<objdump> "-DFILES=<a.exe;b.exe>" -DFORTIFIED=<c.exe>
 #         -P checks/windows_hardening.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/inputs.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/objdump.cmake)
+require_inputs(FILES)
 
 # Fails with `complaint` unless the code of `file` calls `function`.
 function(require_call file function complaint)
