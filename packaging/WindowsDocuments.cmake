@@ -20,4 +20,5 @@ foreach(page pathmint tailclip)
 endforeach()
 add_custom_target(documents ALL DEPENDS ${texts})
 
+install_folders(.)
 install(FILES README.md LICENSE ${texts} DESTINATION .)
