@@ -20,5 +20,4 @@ foreach(page pathmint tailclip)
 endforeach()
 add_custom_target(documents ALL DEPENDS ${texts})
 
-install_folders(.)
 install(FILES README.md LICENSE ${texts} DESTINATION .)
