@@ -5,8 +5,8 @@
 # and every document rw-r--r--, so that anyone may use them whatever the
 # umask; and unless each document but a compressed one is plain text, with
 # no control character but tab and line feed (a page rendered with
-# overstrikes or a terminal's escapes has them). It writes nothing in the
-# build tree (checks/install_script.cmake). Run as
+# overstrikes or a terminal's escapes has them). Of the build tree it
+# writes nothing but OUT (checks/install_script.cmake). Run as
 #   cmake -DBUILD_DIR=<dir> -DOUT=<dir> "-DPROGRAMS=<path;path>"
 #         "-DDOCUMENTS=<path;path>" -P checks/plain_install.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -22,8 +22,12 @@ function(install_folders)
     foreach(folder @ARGN@)
       get_filename_component(path "${prefix}/${folder}" ABSOLUTE)
       set(missing "")
-      while(NOT IS_DIRECTORY "${path}")
+      set(above "")
+      # Up to a folder that is there, or to a root that is not (a drive
+      # that is missing).
+      while(NOT IS_DIRECTORY "${path}" AND NOT path STREQUAL above)
         list(PREPEND missing "${path}")
+        set(above "${path}")
         get_filename_component(path "${path}" DIRECTORY)
       endwhile()
       foreach(path IN LISTS missing)
