@@ -18,6 +18,10 @@ file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 set(prefix ${OUT}/prefix)
 install_script_copy(${BUILD_DIR} ${OUT} script)
+# Of the caller's environment, these would move what an install puts or
+# make links of it.
+unset(ENV{DESTDIR})
+unset(ENV{CMAKE_INSTALL_MODE})
 execute_process(
   COMMAND sh -c "umask 077 && exec \"$@\"" sh
     ${CMAKE_COMMAND} -DCMAKE_INSTALL_PREFIX=${prefix} -P ${script}

@@ -4,8 +4,9 @@
 # OUT/<name>, is configured from a CMakeLists.txt of a few lines: it
 # installs a program `prog` into bin and a document `doc.txt` into
 # share/doc/p, making its folders with install_folders (INSTALL_FOLDERS,
-# packaging/InstallFolders.cmake), but for one thing. Run as
-#   cmake -DOUT=<dir> -DINSTALL_FOLDERS=<InstallFolders.cmake>
+# packaging/InstallFolders.cmake), but for one thing, with the CMake
+# generator GENERATOR (the build's, whose tool is there). Run as
+#   cmake -DOUT=<dir> -DINSTALL_FOLDERS=<InstallFolders.cmake> -DGENERATOR=<generator>
 #         -P checks/plain_install_test.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/refusals.cmake)
@@ -29,7 +30,7 @@ ${rules}
 ")
   file(WRITE ${source}/prog "#!/bin/sh\n")
   file(WRITE ${source}/doc.txt "${text}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -S ${source} -B ${OUT}/${name}/build
+  execute_process(COMMAND ${CMAKE_COMMAND} -G "${GENERATOR}" -S ${source} -B ${OUT}/${name}/build
     RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "cannot configure ${source}:\n${log}")
