@@ -3,7 +3,9 @@
 # shows here. Run as
 #   cmake -DOBJDUMP=<objdump> -DFILES=<a;b> -P checks/static_link.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/inputs.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/objdump.cmake)
+require_inputs(FILES)
 foreach(file IN LISTS FILES)
   objdump(headers ${file} --private-headers)
   if(NOT headers MATCHES "Program Header:")

@@ -10,11 +10,17 @@
 #   cmake -DOBJDUMP=<objdump> "-DFILES=<a.exe;b.exe>" -DFORTIFIED=<c.exe>
 #         -P checks/windows_hardening.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/inputs.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/objdump.cmake)
+require_inputs(FILES)
 
-# Fails with `complaint` unless the code of `file` calls `function`.
+# Fails with `complaint` unless the code of `file` calls `function`, from
+# elsewhere than libssp's own __stack_chk_fail_local, which calls
+# __stack_chk_fail in any program linked with the stack protector, whether
+# its code was compiled with it or not.
 function(require_call file function complaint)
   objdump(code ${file} -d)
+  string(REGEX REPLACE "<__stack_chk_fail_local>:\n([^\n]+\n)*" "" code "${code}")
   if(NOT code MATCHES "call[^\n]*<${function}>")
     message(FATAL_ERROR "${file}: ${complaint}")
   endif()
@@ -25,7 +31,8 @@ foreach(file IN LISTS FILES)
   if(NOT headers MATCHES "DllCharacteristics")
     message(FATAL_ERROR "${file}: no DLL characteristics in its headers")
   endif()
-  foreach(flag HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT TERMINAL_SERVICE_AWARE)
+  # ASLR before its high-entropy kind, which needs it.
+  foreach(flag DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT TERMINAL_SERVICE_AWARE)
     if(NOT headers MATCHES "\n[ \t]+${flag}\n")
       message(FATAL_ERROR "${file} is not marked ${flag}")
     endif()

@@ -4,6 +4,8 @@
 #   cmake -DWINDRES=<windres> -DVERSION=<x.y.z> "-DFILES=<a.exe;b.exe>"
 #         -P checks/windows_resources.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/inputs.cmake)
+require_inputs(VERSION FILES)
 string(REPLACE "." ", " numeric_version "${VERSION}")
 set(windows_10 "8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a")
 

@@ -19,6 +19,7 @@ function(gzipped_document source name)
   set_property(GLOBAL APPEND PROPERTY GZIPPED_DOCUMENTS ${copy}.gz)
 endfunction()
 
+install_folders(${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR})
 foreach(page pathmint.1 tailclip.1)
   gzipped_document(${PROJECT_SOURCE_DIR}/man/${page} ${page})
   install(FILES ${documents}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

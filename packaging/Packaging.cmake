@@ -1,12 +1,12 @@
 # What `cmake --install` puts where, and the packages CPack makes of it:
 # a .deb (cpack -G DEB) on Debian, a zip (cpack -G ZIP) for Windows.
 
-# The directories an installation makes are rwxr-xr-x, less what the umask
-# takes away (the packages' entries get their modes in
-# repack_reproducibly.cmake).
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-  WORLD_READ WORLD_EXECUTE)
+# The folders an installation makes are rwxr-xr-x whatever the umask, its
+# programs rwxr-xr-x and its documents rw-r--r-- (the packages' entries get
+# the same modes again in repack_reproducibly.cmake).
+include(packaging/InstallFolders.cmake)
+install_folders(${CMAKE_INSTALL_BINDIR})
+install(TARGETS pathmint tailclip)
 
 if(WIN32)
   include(packaging/WindowsDocuments.cmake)
