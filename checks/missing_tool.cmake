@@ -5,7 +5,7 @@
 # names the tool: a build that went on without it would lack what the tool
 # makes. Run as
 #   cmake -DSOURCE_DIR=<dir> -DBUILD_DIR=<dir> -DTOOLCHAIN=<file>
-#         "-DTOOLS=<a;b>" -DWITHOUT_TOOL=<without-tool> -P checks/build_tools.cmake
+#         "-DTOOLS=<a;b>" -DWITHOUT_TOOL=<without-tool> -P checks/missing_tool.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(out ${BUILD_DIR}/build-tools-check)
