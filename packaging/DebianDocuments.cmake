@@ -4,9 +4,7 @@
 # file in Debian's machine-readable format, and the override for a lintian
 # tag that does not fit static-pie programs.
 
-# Only PATH is searched, as a shell searches it, so that a build without
-# gzip there stops and names it (checks/build_tools.cmake shows it does).
-find_program(GZIP_PROGRAM gzip REQUIRED NO_CMAKE_SYSTEM_PATH)
+tool_on_path(GZIP_PROGRAM gzip gzip REQUIRED "to compress the manual pages")
 set(documents ${PROJECT_BINARY_DIR}/documents)
 
 # Compresses `source` into documents/`name`.gz at build time.

@@ -2,9 +2,8 @@
 # manual page as plain UTF-8 text, since Windows has no man. The text is
 # rendered from the page at build time, so each rule is written once.
 
-# Only PATH is searched, as a shell searches it, so that a build without
-# groff there stops and names it (checks/build_tools.cmake shows it does).
-find_program(GROFF_PROGRAM groff REQUIRED NO_CMAKE_SYSTEM_PATH)
+tool_on_path(GROFF_PROGRAM groff groff-base REQUIRED
+  "to render the manual pages as text")
 set(documents ${PROJECT_BINARY_DIR}/documents)
 set(texts "")
 foreach(page pathmint tailclip)
