@@ -14,6 +14,7 @@ foreach(page pathmint tailclip)
       -P ${PROJECT_SOURCE_DIR}/packaging/page_as_text.cmake
     DEPENDS ${PROJECT_SOURCE_DIR}/man/${page}.1
       ${PROJECT_SOURCE_DIR}/packaging/page_as_text.cmake
+      ${PROJECT_SOURCE_DIR}/cmake/RenderManPage.cmake
     VERBATIM)
   list(APPEND texts ${text})
 endforeach()
