@@ -18,7 +18,8 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() {
-    if (file_ != nullptr) (void)std::fclose(file_);
+    if (file_ != nullptr)
+      (void)std::fclose(file_);
   }
   std::FILE* get() const { return file_; }
 
@@ -32,6 +33,8 @@ int main(int /*argc*/, char** argv) {
   const OpenFile self(argv[0]);
   char start[16] = {};
   const std::size_t length =
-      self.get() == nullptr ? 0 : std::fread(start, 1, sizeof start - 1, self.get());
+      self.get() == nullptr
+          ? 0
+          : std::fread(start, 1, sizeof start - 1, self.get());
   return std::printf("%zu bytes read\n", length) < 0 ? 1 : 0;
 }

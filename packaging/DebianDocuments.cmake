@@ -17,9 +17,10 @@ function(gzipped_document source name)
   set_property(GLOBAL APPEND PROPERTY GZIPPED_DOCUMENTS ${copy}.gz)
 endfunction()
 
-foreach(page pathmint.1 tailclip.1)
-  gzipped_document(${PROJECT_SOURCE_DIR}/man/${page} ${page})
-  install(FILES ${documents}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(program IN LISTS PROGRAMS)
+  gzipped_document(${PROJECT_SOURCE_DIR}/man/${program}.1 ${program}.1)
+  install(FILES ${documents}/${program}.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 gzipped_document(${PROJECT_SOURCE_DIR}/packaging/changelog changelog)
 get_property(gzipped GLOBAL PROPERTY GZIPPED_DOCUMENTS)

@@ -6,7 +6,7 @@ tool_on_path(GROFF_PROGRAM groff groff-base REQUIRED
   "to render the manual pages as text")
 set(documents ${PROJECT_BINARY_DIR}/documents)
 set(texts "")
-foreach(page pathmint tailclip)
+foreach(page IN LISTS PROGRAMS)
   set(text ${documents}/${page}.txt)
   add_custom_command(OUTPUT ${text}
     COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF_PROGRAM}
