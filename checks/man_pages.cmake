@@ -1,11 +1,15 @@
-# Fails unless each of PAGES renders with groff's man macros without a
-# single warning. Run as
+# Fails unless each of PAGES renders without a single warning of groff, as
+# man shows it (words hyphenated) and as the Windows zip's text pages hold
+# it (not hyphenated), both by cmake/RenderManPage.cmake. Run as
 #   cmake -DGROFF=<groff> "-DPAGES=<a.1;b.1>" -P checks/man_pages.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/RenderManPage.cmake)
+
+if(NOT PAGES)
+  message(FATAL_ERROR "no manual page to render")
+endif()
 foreach(page IN LISTS PAGES)
-  execute_process(COMMAND ${GROFF} -man -ww -z ${page}
-    RESULT_VARIABLE result ERROR_VARIABLE warnings)
-  if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
-    message(FATAL_ERROR "${page}:\n${warnings}")
-  endif()
+  render_man_page(${GROFF} ${page} as_man_shows_it HYPHENATE)
+  render_man_page(${GROFF} ${page} as_text)
+  message(STATUS "${page}: no warning")
 endforeach()

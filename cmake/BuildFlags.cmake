@@ -25,12 +25,25 @@ if(SANITIZE)
     -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# SANITIZE also links the programs dynamically and keeps memcheck away,
+# which cannot run sanitized code. A sanitizer asked for in the flags
+# instead (CXXFLAGS, LDFLAGS) would do neither, so it stops here.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
+foreach(flags CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_${type}
+    CMAKE_EXE_LINKER_FLAGS CMAKE_EXE_LINKER_FLAGS_${type})
+  if(NOT SANITIZE AND " ${${flags}}" MATCHES " (-fsanitize=[^ ]*)")
+    message(FATAL_ERROR "${flags} asks for a sanitizer (${CMAKE_MATCH_1}): "
+      "build with -DSANITIZE=ON instead, which gives AddressSanitizer and "
+      "UndefinedBehaviorSanitizer")
+  endif()
+endforeach()
 
 # Hardening, on every target: stack protection, and checked C library
 # calls where the compiler optimises (the MinGW-w64 headers check them as
-# glibc's do).
+# glibc's do): FORTIFIED, a generator expression, is true there.
+set(FORTIFIED $<NOT:$<CONFIG:Debug>>)
 add_compile_options(-fstack-protector-strong
-  $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE$<SEMICOLON>-D_FORTIFY_SOURCE=2>)
+  $<${FORTIFIED}:-U_FORTIFY_SOURCE$<SEMICOLON>-D_FORTIFY_SOURCE=2>)
 
 # The rest of the ELF builds' hardening, as Debian builds its packages:
 # position-independent code, stack probing, control-flow protection where

@@ -1,4 +1,6 @@
-# GoogleTest, for the test executables.
+# GoogleTest, for the test executables: where it is found, the target
+# GTest::gtest_main stands for it; without it the GoogleTest executables
+# are not built, and the checks alone are tests.
 
 # GoogleTest is compiled from the sources Debian ships, with this build's
 # compiler, C++ library and flags: the system's library is built for one
@@ -15,8 +17,7 @@ if(EXISTS ${GOOGLETEST_SOURCE_DIR}/CMakeLists.txt)
 else()
   find_package(GTest QUIET)
   if(NOT GTest_FOUND)
-    message(STATUS "GoogleTest not found: the tests are not built")
-    set(BUILD_TESTING OFF)
-    return()
+    tests_left_out("the GoogleTest executables, every case of theirs and their memcheck runs"
+      "GoogleTest is not found (Debian: googletest or libgtest-dev)")
   endif()
 endif()

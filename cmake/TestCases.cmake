@@ -39,16 +39,21 @@ endfunction()
 # by the file it is written in. The cases are read from the executable's
 # _test.cc sources when the build is configured: nothing runs at build
 # time, and a new case, or a new source of the executable, needs no line
-# here. A case that GoogleTest skips (a tool it needs is missing) counts as
-# skipped. Under Wine, a damaged heap that Wine reports, in the test's own
-# process or in a program it runs (whose reports reach the same output),
-# fails the test. Where the build has memcheck, the whole executable runs
-# under it too, as <target>_memcheck, labelled "memcheck": one run of
-# valgrind for all its cases, since a run for each case would cost each a
-# start of valgrind, about a second.
+# here. An executable with no _test.cc source, or a _test.cc source with no
+# case, stops the configuration: its cases would vanish from every run
+# unseen. A case that GoogleTest skips (a tool it needs is missing) counts
+# as skipped. Under Wine, a damaged heap that Wine reports, in the test's
+# own process or in a program it runs (whose reports reach the same
+# output), fails the test. Where the build has memcheck, the whole
+# executable runs under it too, as <target>_memcheck, labelled "memcheck":
+# one run of valgrind for all its cases, since a run for each case would
+# cost each a start of valgrind, about a second.
 function(add_gtest_executable target)
   get_target_property(sources ${target} SOURCES)
   list(FILTER sources INCLUDE REGEX "_test\\.cc$")
+  if(NOT sources)
+    message(FATAL_ERROR "${target}: none of its sources is a _test.cc file")
+  endif()
   foreach(source IN LISTS sources)
     gtest_add_tests(TARGET ${target} SOURCES ${source} TEST_LIST cases)
     if(NOT cases)
@@ -68,7 +73,8 @@ function(add_gtest_executable target)
       list(APPEND failures ":err:heap:")
       set_tests_properties(${cases} PROPERTIES FIXTURES_REQUIRED wine)
     endif()
-    set_tests_properties(${cases} PROPERTIES LABELS "${labels}"
+    label_tests(${cases} LABELS ${labels})
+    set_tests_properties(${cases} PROPERTIES
       TIMEOUT ${timeout} SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
       FAIL_REGULAR_EXPRESSION "${failures}")
   endforeach()
@@ -78,7 +84,8 @@ function(add_gtest_executable target)
       COMMAND ${CMAKE_COMMAND} "-DMEMCHECK=${MEMCHECK_COMMAND}"
         -DTEST=$<TARGET_FILE:${target}>
         -P ${PROJECT_SOURCE_DIR}/testlaunchers/memcheck.cmake)
-    set_tests_properties(${target}_memcheck PROPERTIES LABELS memcheck
+    label_tests(${target}_memcheck LABELS memcheck)
+    set_tests_properties(${target}_memcheck PROPERTIES
       TIMEOUT ${MEMCHECK_TEST_TIMEOUT}
       SKIP_REGULAR_EXPRESSION "is missing: install valgrind")
   endif()

@@ -4,9 +4,7 @@
 # file in Debian's machine-readable format, and the override for a lintian
 # tag that does not fit static-pie programs.
 
-# Only PATH is searched, as a shell searches it, so that a build without
-# gzip there stops and names it (checks/build_tools.cmake shows it does).
-find_program(GZIP_PROGRAM gzip REQUIRED NO_CMAKE_SYSTEM_PATH)
+tool_on_path(GZIP_PROGRAM gzip gzip REQUIRED "to compress the manual pages")
 set(documents ${PROJECT_BINARY_DIR}/documents)
 
 # Compresses `source` into documents/`name`.gz at build time.
@@ -20,9 +18,10 @@ function(gzipped_document source name)
 endfunction()
 
 install_folders(${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR})
-foreach(page pathmint.1 tailclip.1)
-  gzipped_document(${PROJECT_SOURCE_DIR}/man/${page} ${page})
-  install(FILES ${documents}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(program IN LISTS PROGRAMS)
+  gzipped_document(${PROJECT_SOURCE_DIR}/man/${program}.1 ${program}.1)
+  install(FILES ${documents}/${program}.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 gzipped_document(${PROJECT_SOURCE_DIR}/packaging/changelog changelog)
 get_property(gzipped GLOBAL PROPERTY GZIPPED_DOCUMENTS)

@@ -6,7 +6,7 @@
 # the same modes again in repack_reproducibly.cmake).
 include(packaging/InstallFolders.cmake)
 install_folders(${CMAKE_INSTALL_BINDIR})
-install(TARGETS pathmint tailclip)
+install(TARGETS ${PROGRAMS})
 
 if(WIN32)
   include(packaging/WindowsDocuments.cmake)

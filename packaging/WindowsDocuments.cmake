@@ -2,12 +2,11 @@
 # manual page as plain UTF-8 text, since Windows has no man. The text is
 # rendered from the page at build time, so each rule is written once.
 
-# Only PATH is searched, as a shell searches it, so that a build without
-# groff there stops and names it (checks/build_tools.cmake shows it does).
-find_program(GROFF_PROGRAM groff REQUIRED NO_CMAKE_SYSTEM_PATH)
+tool_on_path(GROFF_PROGRAM groff groff-base REQUIRED
+  "to render the manual pages as text")
 set(documents ${PROJECT_BINARY_DIR}/documents)
 set(texts "")
-foreach(page pathmint tailclip)
+foreach(page IN LISTS PROGRAMS)
   set(text ${documents}/${page}.txt)
   add_custom_command(OUTPUT ${text}
     COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF_PROGRAM}
@@ -15,6 +14,7 @@ foreach(page pathmint tailclip)
       -P ${PROJECT_SOURCE_DIR}/packaging/page_as_text.cmake
     DEPENDS ${PROJECT_SOURCE_DIR}/man/${page}.1
       ${PROJECT_SOURCE_DIR}/packaging/page_as_text.cmake
+      ${PROJECT_SOURCE_DIR}/cmake/RenderManPage.cmake
     VERBATIM)
   list(APPEND texts ${text})
 endforeach()

@@ -17,6 +17,7 @@
 #   and with an entry for the top folder, which CPack leaves out.
 # Its tools are those on PATH, as a shell finds them.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/ToolOnPath.cmake)
 set(ENV{TZ} UTC0)
 
 # Runs a command and fails with its output if it fails.
@@ -35,10 +36,7 @@ function(set_package_modes tree)
 endfunction()
 
 function(repack_deb package)
-  find_program(DPKG_DEB_PROGRAM dpkg-deb NO_CMAKE_SYSTEM_PATH)
-  if(NOT DPKG_DEB_PROGRAM)
-    message(FATAL_ERROR "dpkg-deb (Debian: dpkg) is needed to make ${package}")
-  endif()
+  tool_on_path(DPKG_DEB_PROGRAM dpkg-deb dpkg REQUIRED "to make ${package}")
   set(tree ${CPACK_TOPLEVEL_DIRECTORY}/repack)
   file(REMOVE_RECURSE ${tree})
   run(${DPKG_DEB_PROGRAM} --raw-extract ${package} ${tree})
@@ -67,10 +65,7 @@ function(repack_deb package)
 endfunction()
 
 function(repack_zip package)
-  find_program(ZIP_PROGRAM zip NO_CMAKE_SYSTEM_PATH)
-  if(NOT ZIP_PROGRAM)
-    message(FATAL_ERROR "zip (Debian: zip) is needed to make ${package}")
-  endif()
+  tool_on_path(ZIP_PROGRAM zip zip REQUIRED "to make ${package}")
   set_package_modes(${CPACK_TEMPORARY_DIRECTORY})
   file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE
     ${CPACK_TOPLEVEL_DIRECTORY} ${CPACK_TEMPORARY_DIRECTORY}/*)

@@ -1,0 +1,123 @@
+# Fails unless FILES, ELF programs linked as LINK says (-static-pie or
+# -static), and OBJECTS, the object files of their own code, carry the
+# hardening the build gives them, as far as it leaves a mark, read with
+# READELF:
+# - static-pie: of type DYN and flagged PIE; -static: of type EXEC with no
+#   dynamic section. Either way with no program interpreter.
+# - -z now (static-pie): bound at start, FLAGS BIND_NOW and FLAGS_1 NOW; a
+#   static program has no dynamic relocations to bind.
+# - -z relro: a GNU_RELRO segment.
+# - -fno-exceptions: no C++ exception runtime (__gxx_personality_v0) in the
+#   programs, which code that cleans up on the way out would need with
+#   exceptions.
+# - the stack protector: some object calls __stack_chk_fail (or, in 32-bit
+#   x86 code, __stack_chk_fail_local). The programs
+#   cannot show it: the static C library brings calls of its own.
+# - _FORTIFY_SOURCE=2, where FORTIFIED is true: no object calls printf,
+#   fprintf, vprintf, vfprintf, dprintf or vdprintf itself, which glibc's
+#   headers turn at that level into checked __*_chk calls, whatever the
+#   arguments. (Other calls are checked only where a buffer's size is known,
+#   so no rule holds for them.)
+# - control-flow protection: every object marked in its GNU property note,
+#   on x86 for IBT and SHSTK (-fcf-protection), on AArch64 for BTI and PAC
+#   (-mbranch-protection=standard); other machines have none. The programs
+#   carry no such mark, since the C library's objects have none.
+# - -fstack-clash-protection leaves no mark but in a function whose frame
+#   outgrows a page, and the programs have none: it is not checked.
+# Run as
+#   cmake -DREADELF=<readelf> -DLINK=-static-pie -DFORTIFIED=1
+#         "-DFILES=<a;b>" "-DOBJECTS=<a.o;b.o>" -P checks/elf_hardening.cmake
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT FILES OR NOT OBJECTS)
+  message(FATAL_ERROR "no program, or no object of their code, to check")
+endif()
+
+# Sets `var` to what READELF prints of `file` with the options after it.
+function(readelf var file)
+  execute_process(COMMAND ${READELF} --wide ${ARGN} ${file}
+    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
+  if(NOT result EQUAL 0 OR NOT errors STREQUAL "")
+    message(FATAL_ERROR "${READELF} ${ARGN} cannot read ${file}:\n${errors}")
+  endif()
+  set(${var} "${output}" PARENT_SCOPE)
+endfunction()
+
+if(LINK STREQUAL "-static-pie")
+  set(link "static-pie, bound at start")
+else()
+  set(link "static")
+endif()
+foreach(file IN LISTS FILES)
+  readelf(headers ${file} --file-header --program-headers --dynamic --syms)
+  if(LINK STREQUAL "-static-pie")
+    if(NOT headers MATCHES "\n +Type: +DYN " OR
+        NOT headers MATCHES "\\(FLAGS_1\\) +Flags:[^\n]* PIE")
+      message(FATAL_ERROR "${file} is not position-independent")
+    endif()
+    if(NOT headers MATCHES "\\(FLAGS\\) +BIND_NOW" OR
+        NOT headers MATCHES "\\(FLAGS_1\\) +Flags:[^\n]* NOW")
+      message(FATAL_ERROR "${file} is not bound at start (-z now)")
+    endif()
+  elseif(NOT headers MATCHES "\n +Type: +EXEC " OR
+      NOT headers MATCHES "\nThere is no dynamic section in this file")
+    message(FATAL_ERROR "${file} is not a static program")
+  endif()
+  if(headers MATCHES "\n +INTERP ")
+    message(FATAL_ERROR "${file} names a program interpreter")
+  endif()
+  if(NOT headers MATCHES "\n +GNU_RELRO ")
+    message(FATAL_ERROR "${file} has no read-only relocations (-z relro)")
+  endif()
+  if(headers MATCHES " __gxx_personality_v0\n")
+    message(FATAL_ERROR "${file} holds C++'s exception runtime")
+  endif()
+  message(STATUS "${file}: ${link}, read-only relocations, no exceptions")
+endforeach()
+
+set(stack_protected "")
+set(checked "")
+foreach(object IN LISTS OBJECTS)
+  readelf(contents ${object} --file-header --notes --syms)
+  string(REGEX MATCHALL " UND ([^ \n]+)" calls "${contents}")
+  list(TRANSFORM calls REPLACE "^ UND " "")
+  if(calls MATCHES "(^|;)__stack_chk_fail(_local)?(;|$)")
+    set(stack_protected ${object})
+  endif()
+  if(FORTIFIED)
+    foreach(call printf fprintf vprintf vfprintf dprintf vdprintf)
+      if(call IN_LIST calls)
+        message(FATAL_ERROR "${object} calls ${call} unchecked: "
+          "_FORTIFY_SOURCE=2 is not in force")
+      endif()
+    endforeach()
+    list(FILTER calls INCLUDE REGEX "^__.*_chk$")
+    list(APPEND checked ${calls})
+  endif()
+  if(contents MATCHES "\n +Machine: +(Advanced Micro Devices X86-64|Intel 80386)\n")
+    set(protection "x86 feature: IBT, SHSTK")
+  elseif(contents MATCHES "\n +Machine: +AArch64\n")
+    set(protection "AArch64 feature: BTI, PAC")
+  else()
+    set(protection "none on this machine")
+  endif()
+  if(protection MATCHES "feature" AND
+      NOT contents MATCHES "[ \t]${protection}[,\n]")
+    message(FATAL_ERROR "${object} is not marked for control-flow protection "
+      "(${protection})")
+  endif()
+endforeach()
+if(NOT stack_protected)
+  message(FATAL_ERROR "no object calls __stack_chk_fail: the stack protector "
+    "is not in force")
+endif()
+list(REMOVE_DUPLICATES checked)
+list(JOIN checked ", " checked)
+if(NOT FORTIFIED)
+  set(checked "none, in a build that is not fortified")
+elseif(NOT checked)
+  set(checked "none")
+endif()
+list(LENGTH OBJECTS count)
+message(STATUS "${count} objects: stack protector; checked calls: "
+  "${checked}; control-flow protection: ${protection}")
