@@ -63,5 +63,4 @@ elseif(HAVE_mbranch_protection_standard)
 endif()
 add_check(hardening_check_refuses_wrong_programs elf_hardening_test.cmake
   LABELS package
-  ARGS ${hardening} -DCHECK=${CMAKE_CURRENT_SOURCE_DIR}/elf_hardening.cmake
-    "-DPROBES=${PROBES}")
+  ARGS ${hardening} "-DPROBES=${PROBES}")

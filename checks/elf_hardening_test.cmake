@@ -1,4 +1,4 @@
-# Fails unless checks/elf_hardening.cmake, CHECK, accepts the probe built as
+# Fails unless checks/elf_hardening.cmake accepts the probe built as
 # the programs are (checks/hardening_probe-posix.cc), and refuses each probe
 # built without one kind of hardening, and an empty list of programs or of
 # objects. PROBES lists the probes built, each as <name>|<program>|<object>;
@@ -7,9 +7,10 @@
 # those without a static-pie link where the programs have one, without
 # fortified calls where they have them, and without control-flow
 # protection on the machines that have it (x86 and AArch64). Run as
-#   cmake -DCHECK=<elf_hardening.cmake> -DREADELF=<readelf> -DLINK=<option>
+#   cmake -DREADELF=<readelf> -DLINK=<option>
 #         -DFORTIFIED=<0|1> "-DPROBES=<probe;probe>" -P checks/elf_hardening_test.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/refusals.cmake)
 
 # Each probe: its name, where it is made, and what the check says of it.
 set(table
@@ -25,21 +26,12 @@ set(table
 # Runs the check on `files` and `objects`, and fails unless it accepts them
 # where `complaint` is empty, or refuses them saying `complaint`.
 function(expect what files objects complaint)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DREADELF=${READELF} -DLINK=${LINK}
-      -DFORTIFIED=${FORTIFIED} "-DFILES=${files}" "-DOBJECTS=${objects}"
-      -P ${CHECK}
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  string(REGEX REPLACE "[ \n]+" " " flat "${output}")
-  string(FIND "${flat}" "${complaint}" at)
-  if(complaint STREQUAL "" AND NOT status EQUAL 0)
-    message(FATAL_ERROR "${what}: refused, right as it is:\n${output}")
-  elseif(NOT complaint STREQUAL "" AND (status EQUAL 0 OR at EQUAL -1))
-    message(FATAL_ERROR "${what}: not refused with \"${complaint}\":\n${output}")
-  endif()
+  set(args -DREADELF=${READELF} -DLINK=${LINK} -DFORTIFIED=${FORTIFIED}
+    "-DFILES=${files}" "-DOBJECTS=${objects}")
   if(complaint STREQUAL "")
-    message(STATUS "${what}: accepted")
+    accepts(elf_hardening "${what}" ${args})
   else()
-    message(STATUS "${what}: refused")
+    refuses(elf_hardening "${what}" "${complaint}" ${args})
   endif()
 endfunction()
 

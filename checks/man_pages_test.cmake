@@ -1,9 +1,9 @@
-# Fails unless checks/man_pages.cmake, CHECK, accepts a page that renders
-# cleanly and refuses each wrong one below, and an empty list of pages. The
-# pages are written in SCRATCH. Run as
-#   cmake -DCHECK=<man_pages.cmake> -DGROFF=<groff> -DSCRATCH=<dir>
-#         -P checks/man_pages_test.cmake
+# Fails unless checks/man_pages.cmake accepts a page that renders cleanly
+# and refuses each wrong one below, and an empty list of pages. The pages
+# are written in SCRATCH. Run as
+#   cmake -DGROFF=<groff> -DSCRATCH=<dir> -P checks/man_pages_test.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/refusals.cmake)
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
 
@@ -16,22 +16,13 @@ file(WRITE ${SCRATCH}/escape.1 "${head}It prints an escape: \\N'27'.\n")
 # where `complaint` is empty, or refuses them saying `complaint`.
 function(expect pages complaint)
   list(TRANSFORM pages PREPEND ${SCRATCH}/ OUTPUT_VARIABLE paths)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF} "-DPAGES=${paths}"
-      -P ${CHECK}
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  string(REGEX REPLACE "[ \n]+" " " flat "${output}")
+  string(REPLACE ";" "\\;" paths "${paths}")
   if(complaint STREQUAL "")
-    if(NOT status EQUAL 0)
-      message(FATAL_ERROR "${pages}: refused, right as they are:\n${output}")
-    endif()
-    message(STATUS "${pages}: accepted")
-    return()
+    accepts(man_pages "\"${pages}\"" -DGROFF=${GROFF} "-DPAGES=${paths}")
+  else()
+    refuses(man_pages "\"${pages}\"" "${complaint}" -DGROFF=${GROFF}
+      "-DPAGES=${paths}")
   endif()
-  string(FIND "${flat}" "${complaint}" at)
-  if(status EQUAL 0 OR at EQUAL -1)
-    message(FATAL_ERROR "\"${pages}\": not refused with \"${complaint}\":\n${output}")
-  endif()
-  message(STATUS "\"${pages}\": refused")
 endfunction()
 
 expect(right.1 "")

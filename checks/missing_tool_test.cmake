@@ -1,10 +1,11 @@
-# Fails unless checks/missing_tool.cmake, CHECK, accepts a step that stops
-# and names each tool it lacks as the build's steps do, and refuses every
-# step below that does not, and an empty list of tools. Each step is a small
+# Fails unless checks/missing_tool.cmake accepts a step that stops and
+# names each tool it lacks as the build's steps do, and refuses every step
+# below that does not, and an empty list of tools. Each step is a small
 # shell script, run with WITHOUT_TOOL in SCRATCH. Run as
-#   cmake -DCHECK=<missing_tool.cmake> -DWITHOUT_TOOL=<without-tool>
-#         -DSCRATCH=<dir> -P checks/missing_tool_test.cmake
+#   cmake -DWITHOUT_TOOL=<without-tool> -DSCRATCH=<dir>
+#         -P checks/missing_tool_test.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/refusals.cmake)
 
 # What a step says when it stops: a CMake error naming `tool` of `package`.
 function(error_line var tool package)
@@ -23,25 +24,13 @@ function(expect what tools script complaint)
   file(MAKE_DIRECTORY ${SCRATCH})
   set(step ${SCRATCH}/step)
   file(WRITE ${step} "${script}\n")
-  execute_process(COMMAND ${CMAKE_COMMAND} -DWITHOUT_TOOL=${WITHOUT_TOOL}
-      "-DTOOLS=${tools}" -DSCRATCH=${SCRATCH}/check "-DCOMMAND=sh;${step}"
-      -P ${CHECK}
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(complaint STREQUAL "" AND NOT status EQUAL 0)
-    message(FATAL_ERROR "${what}: refused, right as it is:\n${output}")
-  endif()
-  if(NOT complaint STREQUAL "")
-    # CMake indents a message and wraps its long lines.
-    string(REGEX REPLACE "[ \n]+" " " flat "${output}")
-    string(FIND "${flat}" "${complaint}" at)
-    if(status EQUAL 0 OR at EQUAL -1)
-      message(FATAL_ERROR "${what}: not refused with \"${complaint}\":\n${output}")
-    endif()
-  endif()
+  string(REPLACE ";" "\\;" tools "${tools}")
   if(complaint STREQUAL "")
-    message(STATUS "${what}: accepted")
+    accepts(missing_tool "${what}" -DWITHOUT_TOOL=${WITHOUT_TOOL}
+      "-DTOOLS=${tools}" -DSCRATCH=${SCRATCH}/check "-DCOMMAND=sh\\;${step}")
   else()
-    message(STATUS "${what}: refused")
+    refuses(missing_tool "${what}" "${complaint}" -DWITHOUT_TOOL=${WITHOUT_TOOL}
+      "-DTOOLS=${tools}" -DSCRATCH=${SCRATCH}/check "-DCOMMAND=sh\\;${step}")
   endif()
 endfunction()
 
