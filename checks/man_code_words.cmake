@@ -4,9 +4,9 @@
 # hyphenated nor broken after a dash within it, so that what a reader
 # copies runs. Prose may be hyphenated. Each page is rendered with groff's
 # man macros as man renders it on a terminal, at every line length from 58
-# to 140 columns: man gives a terminal of 60 to 140 columns a line of 58
-# (two columns less) to 136 (39/40 of it), and `-rLL` asks for any length
-# up to 140. groff takes macros from the home directory and settings from
+# to 140 columns: man gives a terminal of W columns a line of 39W/40 (58 to
+# 136 for 60 to 140 columns), and `-rLL` asks for any length up to 140.
+# groff takes macros from the home directory and settings from
 # GROFF_ variables; both are set aside, so that the result depends on the
 # page and groff alone. Any warning of groff fails too (at a narrow width,
 # a code phrase longer than the line). A page with no code word at all
@@ -50,10 +50,13 @@ string(ASCII 128 continuation_first)
 string(ASCII 191 continuation_last)
 string(ASCII 192 lead_first)
 string(ASCII 255 lead_last)
-set(glyph "([${lead_first}-${lead_last}][${continuation_first}-${continuation_last}]+|[^${backspace}])")
+set(lead "[${lead_first}-${lead_last}]")
+set(continuation "[${continuation_first}-${continuation_last}]")
+set(glyph "(${lead}${continuation}+|[^${backspace}])")
 set(dash "(‐|–|—|-)")
 
-# The page rendered at `columns`, in `text`; any warning fails.
+# The page rendered at `columns`, in `text`; any warning fails. The one call
+# of groff, as man would make it, but for grotty's old output.
 function(render page columns text)
   execute_process(
     COMMAND ${GROFF} -man -Tutf8 -P-c -rLL=${columns}n -rLT=${columns}n -ww
@@ -86,14 +89,15 @@ function(broken_code_words page faults)
   set(found "")
   set(code_seen FALSE)
   foreach(columns RANGE ${shortest_line} ${longest_line})
-    if((ARGV2 STREQUAL "FIRST" AND NOT found STREQUAL "")
+    if(("FIRST" IN_LIST ARGN AND NOT found STREQUAL "")
         OR (columns GREATER shortest_line AND NOT code_seen))
       break()
     endif()
     render(${page} ${columns} text)
     set(before_shown "")
     set(before "")
-    # One list entry a line: what a list reads as its own is set aside.
+    # One list entry a line: the semicolons, brackets and backslashes that
+    # a list reads as its own are set aside.
     string(REPLACE ";" "${semicolon}" text "${text}")
     string(REPLACE "[" "${left_bracket}" text "${text}")
     string(REPLACE "]" "${right_bracket}" text "${text}")
@@ -122,7 +126,8 @@ function(broken_code_words page faults)
           string(REPLACE "${right_bracket}" "]" ${part} "${${part}}")
           string(REPLACE "${backslash}" "\\" ${part} "${${part}}")
         endforeach()
-        string(APPEND found "at ${columns} columns: \"${first}\" / \"${second}\"\n")
+        string(APPEND found
+          "at ${columns} columns: \"${first}\" / \"${second}\"\n")
       endif()
       set(before "${marked}")
       set(before_shown "${shown}")
@@ -137,10 +142,13 @@ endfunction()
 # The table of wrong pages: each the check must refuse, with its complaint.
 # The first two repeat a bold word so often that some width puts one at the
 # end of a line.
+set(start ".TH WRONG 1\n.SH DESCRIPTION\n")
 string(REPEAT ".B hyphenation\nand\n" 40 repeated)
-set(hyphenated_code_word ".TH WRONG 1\n.SH DESCRIPTION\nA bold word that groff may hyphenate:\n${repeated}so on.\n")
+set(hyphenated_code_word
+  "${start}A bold word that groff may hyphenate:\n${repeated}so on.\n")
 string(REPEAT ".B in-out-up\nand\n" 40 repeated)
-set(code_word_with_hyphens ".TH WRONG 1\n.SH DESCRIPTION\nA bold word whose plain hyphens are break points, as no \\- is:\n${repeated}so on.\n")
+string(CONCAT code_word_with_hyphens "${start}A bold word whose plain"
+  " hyphens are break points, as no \\- is:\n${repeated}so on.\n")
 set(no_code_word "")
 set(wrong_pages hyphenated_code_word code_word_with_hyphens no_code_word)
 set(hyphenated_code_word_complaint
