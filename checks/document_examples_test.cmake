@@ -1,7 +1,9 @@
 # Fails unless the examples runner, RUNNER, rejects each document in
 # documents_to_reject with a line that names the example that is wrong (its
 # file and line) and says what is wrong with it, and accepts the documents
-# in documents_to_accept. BIN holds the programs. Run as
+# in documents_to_accept; and unless its commands mode hands out the one
+# block of commands of right.md, as shown and as root runs it, and refuses
+# right.1, which has none. BIN holds the programs. Run as
 #   cmake -DRUNNER=<document_examples> -DBIN=<dir> -P checks/document_examples_test.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -70,3 +72,37 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "${right}: rejected, right as they are:\n${output}")
 endif()
 message(STATUS "${right}: accepted")
+
+# The commands mode, into a folder of its own in the current one.
+set(commands ${CMAKE_CURRENT_BINARY_DIR}/document_commands)
+set(shown "sudo apt-get update && sudo apt-get install -y make &&\n(cd build && sudo make install)\n")
+set(as_root "apt-get update && apt-get install -y make &&\n(cd build && make install)\n")
+foreach(document right.md right.1)
+  file(REMOVE_RECURSE ${commands})
+  file(MAKE_DIRECTORY ${commands})
+  execute_process(COMMAND ${RUNNER} commands ${commands} ${document}
+    WORKING_DIRECTORY ${accept_dir}
+    OUTPUT_VARIABLE printed ERROR_VARIABLE printed RESULT_VARIABLE status)
+  file(GLOB written RELATIVE ${commands} ${commands}/*)
+  list(SORT written)
+  if(document STREQUAL "right.md")
+    if(NOT status EQUAL 0 OR NOT written STREQUAL "1;1.root")
+      message(FATAL_ERROR "the commands of right.md: status ${status}, "
+        "files ${written}:\n${printed}")
+    endif()
+    file(READ ${commands}/1 first)
+    file(READ ${commands}/1.root first_as_root)
+    if(NOT first STREQUAL shown OR NOT first_as_root STREQUAL as_root)
+      message(FATAL_ERROR "the commands of right.md came out as\n${first}"
+        "and as root\n${first_as_root}")
+    endif()
+    message(STATUS "right.md: its block of commands handed out")
+  elseif(status EQUAL 0 OR NOT written STREQUAL ""
+      OR NOT printed MATCHES "no block of commands found in right.1")
+    message(FATAL_ERROR "right.1 has no block of commands, yet the commands "
+      "mode gave status ${status} and ${written}:\n${printed}")
+  else()
+    message(STATUS "right.1: refused, having no block of commands")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${commands})
