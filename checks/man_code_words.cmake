@@ -2,33 +2,27 @@
 # wherever man may break its lines: a word set in bold or italic (a
 # command, a variable, a path, a program's name, a placeholder) is neither
 # hyphenated nor broken after a dash within it, so that what a reader
-# copies runs. Prose may be hyphenated. Each page is rendered with groff's
-# man macros as man renders it on a terminal, at every line length from 58
-# to 140 columns: man gives a terminal of W columns a line of 39W/40 (58 to
-# 136 for 60 to 140 columns), and `-rLL` asks for any length up to 140.
-# groff takes macros from the home directory and settings from
-# GROFF_ variables; both are set aside, so that the result depends on the
-# page and groff alone. Any warning of groff fails too (at a narrow width,
-# a code phrase longer than the line). A page with no code word at all
-# fails, since nothing of it was checked. First the check must refuse the
-# pages of its own table of wrong ones, each with its complaint. WORK_DIR
-# is a scratch folder of its own. Run as
+# copies runs. Prose may be hyphenated. Each page is rendered as man renders
+# it on a terminal (cmake/RenderManPage.cmake, words hyphenated, bold and
+# italic kept), at every line length from 58 to 140 columns: man gives a
+# terminal of W columns a line of 39W/40 (58 to 136 for 60 to 140 columns),
+# and `-rLL` asks for any length up to 140. Any warning of groff fails too
+# (at a narrow width, a code phrase longer than the line). A page with no
+# code word at all fails, since nothing of it was checked. WORK_DIR is a
+# scratch folder of its own. checks/man_code_words_test.cmake tries the
+# check on wrong pages. Run as
 #   cmake -DGROFF=<groff> "-DPAGES=<a.1;b.1>" -DWORK_DIR=<dir> -P checks/man_code_words.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(shortest_line 58)
 set(longest_line 140)
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E environment
-  OUTPUT_VARIABLE environment)
-string(REGEX MATCHALL "(^|\n)GROFF_[A-Za-z0-9_]*=" settings "${environment}")
-foreach(setting IN LISTS settings)
-  string(REGEX REPLACE "^\n?(.*)=$" "\\1" name "${setting}")
-  unset(ENV{${name}})
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/RenderManPage.cmake)
+if(NOT PAGES)
+  message(FATAL_ERROR "no manual page to check")
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR}/home)
-set(ENV{HOME} ${WORK_DIR}/home)
+file(MAKE_DIRECTORY ${WORK_DIR})
 
 # Where groff hyphenates a word it writes its soft hyphen; here that is a
 # character no page holds, so that a break groff made is told apart from a
@@ -55,16 +49,11 @@ set(continuation "[${continuation_first}-${continuation_last}]")
 set(glyph "(${lead}${continuation}+|[^${backspace}])")
 set(dash "(‐|–|—|-)")
 
-# The page rendered at `columns`, in `text`; any warning fails. The one call
-# of groff, as man would make it, but for grotty's old output.
+# The page rendered at `columns`, in `text`, as man renders it but for
+# grotty's old output, which shows the fonts; any warning fails.
 function(render page columns text)
-  execute_process(
-    COMMAND ${GROFF} -man -Tutf8 -P-c -rLL=${columns}n -rLT=${columns}n -ww
-      ${marking} ${page}
-    OUTPUT_VARIABLE output ERROR_VARIABLE warnings RESULT_VARIABLE result)
-  if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
-    message(FATAL_ERROR "${page}, at ${columns} columns:\n${warnings}")
-  endif()
+  render_man_page(${GROFF} ${page} output WIDTH ${columns} HYPHENATE FONTS
+    PREAMBLE ${marking})
   set(${text} "${output}" PARENT_SCOPE)
 endfunction()
 
@@ -83,13 +72,13 @@ endfunction()
 
 # In `faults`, a line for each place where `page` breaks a code word across
 # lines at some width (the two parts of the word), or "no code word" when it
-# sets nothing in bold or italic. Given FIRST, only those of the first width
-# that breaks one.
+# sets nothing in bold or italic; only those of the first width that breaks
+# one.
 function(broken_code_words page faults)
   set(found "")
   set(code_seen FALSE)
   foreach(columns RANGE ${shortest_line} ${longest_line})
-    if(("FIRST" IN_LIST ARGN AND NOT found STREQUAL "")
+    if(NOT found STREQUAL ""
         OR (columns GREATER shortest_line AND NOT code_seen))
       break()
     endif()
@@ -138,34 +127,6 @@ function(broken_code_words page faults)
   endif()
   set(${faults} "${found}" PARENT_SCOPE)
 endfunction()
-
-# The table of wrong pages: each the check must refuse, with its complaint.
-# The first two repeat a bold word so often that some width puts one at the
-# end of a line.
-set(start ".TH WRONG 1\n.SH DESCRIPTION\n")
-string(REPEAT ".B hyphenation\nand\n" 40 repeated)
-set(hyphenated_code_word
-  "${start}A bold word that groff may hyphenate:\n${repeated}so on.\n")
-string(REPEAT ".B in-out-up\nand\n" 40 repeated)
-string(CONCAT code_word_with_hyphens "${start}A bold word whose plain"
-  " hyphens are break points, as no \\- is:\n${repeated}so on.\n")
-set(no_code_word "")
-set(wrong_pages hyphenated_code_word code_word_with_hyphens no_code_word)
-set(hyphenated_code_word_complaint
-  "^at [0-9]+ columns: \"[^\"]*${soft_hyphen}\" / \"")
-set(code_word_with_hyphens_complaint
-  "^at [0-9]+ columns: \"[^\"]*${dash}\" / \"(out|up)")
-set(no_code_word_complaint "^no code word$")
-foreach(name IN LISTS wrong_pages)
-  set(page ${WORK_DIR}/${name}.1)
-  file(WRITE ${page} "${${name}}")
-  broken_code_words(${page} faults FIRST)
-  if(NOT faults MATCHES "${${name}_complaint}")
-    message(FATAL_ERROR "the check does not refuse ${name}, which it must, "
-      "saying what matches \"${${name}_complaint}\"; it says:\n${faults}")
-  endif()
-  message(STATUS "${name}: refused")
-endforeach()
 
 set(failed "")
 foreach(page IN LISTS PAGES)
