@@ -41,6 +41,10 @@ EnvValue env_lookup(const char* name) {
   return {nullptr, false};
 }
 
+const char* short_directory_name(const char* /*dir*/) {
+  return nullptr;
+}
+
 char path_separator() {
   return '/';
 }
