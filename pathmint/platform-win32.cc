@@ -12,6 +12,7 @@
 #include "codepage-win32.h"
 #include "name_buffer.h"
 #include "platform.h"
+#include "separator-win32.h"
 #include "short_name-win32.h"
 
 namespace {
@@ -127,8 +128,7 @@ bool ends_in_separator(const char* path) {
   wchar_t wide[NAME_CAPACITY];
   if (!read_back(path, wide) || wide[0] == L'\0')
     return false;
-  const wchar_t last = wide[std::wcslen(wide) - 1];
-  return last == L'\\' || last == L'/';
+  return is_separator(wide[std::wcslen(wide) - 1]);
 }
 
 ClockReading read_clock() {

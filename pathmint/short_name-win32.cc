@@ -14,11 +14,9 @@
 #include <cwchar>
 #include <string_view>
 
-namespace {
+#include "separator-win32.h"
 
-bool is_separator(wchar_t unit) {
-  return unit == L'\\' || unit == L'/';
-}
+namespace {
 
 // Room for a full path in its \\?\ form, "\\?\UNC\" in place of "\\".
 constexpr std::size_t EXACT_ROOM = MAX_PATH + 6;
