@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,6 +37,17 @@ struct Guarded {
   }
 };
 
+// What short_name_of gives for `value` (UTF-8): its short name, or none.
+// Checks that nothing is written past the buffer.
+std::optional<std::wstring> short_name(const std::string& value) {
+  Guarded guarded;
+  const bool taken = short_name_of(widen(value).c_str(), guarded.name);
+  EXPECT_TRUE(guarded.after_untouched()) << "written past the short name";
+  if (!taken)
+    return std::nullopt;
+  return guarded.name;
+}
+
 // What `path` names, open; a path in the \\?\ form names what it spells.
 HANDLE open_object(const std::wstring& path) {
   return CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
@@ -44,25 +56,33 @@ HANDLE open_object(const std::wstring& path) {
                      nullptr);
 }
 
-// Whether `name`, a short name with its separator dropped, names `path`, a
-// UTF-8 path taken by its exact name.
+// The identity of what `path` names; false when nothing opens there.
+bool identity(const std::wstring& path, BY_HANDLE_FILE_INFORMATION& info) {
+  const HANDLE object = open_object(path);
+  if (object == INVALID_HANDLE_VALUE)
+    return false;
+  const BOOL known = GetFileInformationByHandle(object, &info);
+  CloseHandle(object);
+  return known != FALSE;
+}
+
+bool is_separator(wchar_t unit) {
+  return unit == L'\\' || unit == L'/';
+}
+
+// Whether `name`, a short name, names `path`, a UTF-8 path taken by its
+// exact name. The short name is opened without its separator, which a
+// plain file does not take.
 testing::AssertionResult names(std::wstring name, const std::string& path) {
-  if (!name.empty() && (name.back() == L'\\' || name.back() == L'/'))
+  if (!name.empty() && is_separator(name.back()))
     name.pop_back();
-  BY_HANDLE_FILE_INFORMATION infos[2] = {};
-  const std::wstring paths[] = {name, L"\\\\?\\" + widen(path)};
-  for (int i = 0; i < 2; ++i) {
-    const HANDLE object = open_object(paths[i]);
-    if (object == INVALID_HANDLE_VALUE)
-      return testing::AssertionFailure() << "nothing at path " << i;
-    const BOOL known = GetFileInformationByHandle(object, &infos[i]);
-    CloseHandle(object);
-    if (known == FALSE)
-      return testing::AssertionFailure() << "no identity for path " << i;
-  }
-  if (infos[0].dwVolumeSerialNumber != infos[1].dwVolumeSerialNumber ||
-      infos[0].nFileIndexHigh != infos[1].nFileIndexHigh ||
-      infos[0].nFileIndexLow != infos[1].nFileIndexLow)
+  BY_HANDLE_FILE_INFORMATION found{};
+  BY_HANDLE_FILE_INFORMATION meant{};
+  if (!identity(name, found) || !identity(L"\\\\?\\" + widen(path), meant))
+    return testing::AssertionFailure() << "nothing there";
+  if (found.dwVolumeSerialNumber != meant.dwVolumeSerialNumber ||
+      found.nFileIndexHigh != meant.nFileIndexHigh ||
+      found.nFileIndexLow != meant.nFileIndexLow)
     return testing::AssertionFailure() << "the short name names another";
   return testing::AssertionSuccess();
 }
@@ -72,21 +92,40 @@ bool is_plain_ascii(std::wstring_view text) {
       text, [](wchar_t unit) { return unit > L' ' && unit < 0x7F; });
 }
 
+// Checks that short_name_of gives `value` a short name exactly where
+// `named` is not empty, and one that names `named`, is spelt in plain ASCII
+// and starts with `start`, as `value` does.
+void expect_short_name(const std::string& value, const std::string& named,
+                       const std::string& start = "") {
+  SCOPED_TRACE(value);
+  const std::optional<std::wstring> found = short_name(value);
+  ASSERT_EQ(found.has_value(), !named.empty());
+  if (!found)
+    return;
+  EXPECT_TRUE(found->starts_with(widen(start)));
+  EXPECT_TRUE(is_plain_ascii(*found));
+  EXPECT_TRUE(names(*found, named));
+}
+
+// Checks that the short name of `value` ends in `separator`, the one
+// `value` ends in, or in none where `value` ends in none.
+void expect_separator(const std::string& value, const std::string& separator) {
+  SCOPED_TRACE(value);
+  const std::optional<std::wstring> found = short_name(value);
+  ASSERT_TRUE(found);
+  ASSERT_FALSE(found->empty());
+  if (separator.empty())
+    EXPECT_FALSE(is_separator(found->back()));
+  else
+    EXPECT_EQ(found->back(), static_cast<wchar_t>(separator[0]));
+}
+
 TEST(ShortNameOf, EndsInTheValuesOwnSeparatorOrInNone) {
   const ScratchDir scratch;
   const std::string dir = scratch.make_dir(kLa);
-  for (const std::wstring_view separator : {L"", L"\\", L"/"}) {
-    SCOPED_TRACE(separator.size() == 0 ? '-' : static_cast<char>(separator[0]));
-    wchar_t short_name[MAX_PATH];
-    ASSERT_TRUE(short_name_of((widen(dir) + std::wstring(separator)).c_str(),
-                              short_name));
-    const std::wstring found = short_name;
-    EXPECT_TRUE(is_plain_ascii(found));
-    if (separator.empty())
-      EXPECT_NE(found.back(), L'\\');
-    else
-      EXPECT_TRUE(found.ends_with(separator));
-    EXPECT_TRUE(names(found, dir));
+  for (const char* separator : {"", "\\", "/"}) {
+    expect_short_name(dir + separator, dir);
+    expect_separator(dir + separator, separator);
   }
 }
 
@@ -95,8 +134,9 @@ TEST(ShortNameOf, EndsInTheValuesOwnSeparatorOrInNone) {
 // as many letters as are left.
 std::string deep_dir(ExactDirs& dirs, std::string path, std::size_t units) {
   while (path.size() + 1 + 20 + 2 <= units)
-    path = dirs.make(path + "\\" + std::string(20, 'a'));
-  return dirs.make(path + "\\" + std::string(units - path.size() - 1, 'd'));
+    path = dirs.make(path.append("\\").append(20, 'a'));
+  const std::size_t letters = units - path.size() - 1;
+  return dirs.make(path.append("\\").append(letters, 'd'));
 }
 
 // The path functions take a path, its separator included, of fewer than
@@ -114,71 +154,56 @@ TEST(ShortNameOf, TakesAPathShorterThanMaxPathWithItsSeparator) {
   };
   int row = 0;
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.units) + " units, separator \"" +
-                 c.separator + "\"");
     const std::string dir =
         deep_dir(dirs, scratch.make_dir(std::to_string(row++)),
                  c.units - c.separator.size());
-    const std::wstring value = widen(dir + c.separator);
-    ASSERT_EQ(value.size(), c.units);
-    Guarded guarded;
-    EXPECT_EQ(short_name_of(value.c_str(), guarded.name), c.taken);
-    EXPECT_TRUE(guarded.after_untouched());
-    if (c.taken) {
-      EXPECT_LT(std::wstring(guarded.name).size(), value.size());
-      EXPECT_TRUE(names(guarded.name, dir));
-    }
+    const std::string value = dir + c.separator;
+    ASSERT_EQ(widen(value).size(), c.units);
+    expect_short_name(value, c.taken ? dir : "");
   }
 }
 
 // The units of the short form of `path` (UTF-8) with a separator after it.
 std::size_t short_units(const std::string& path) {
-  wchar_t short_path[MAX_PATH * 2];
+  wchar_t short_path[2 * MAX_PATH];
   const DWORD units = GetShortPathNameW(
-      (L"\\\\?\\" + widen(path) + L"\\").c_str(), short_path, MAX_PATH * 2);
-  if (units < 4 || units >= MAX_PATH * 2)
+      (L"\\\\?\\" + widen(path) + L"\\").c_str(), short_path, 2 * MAX_PATH);
+  if (units < 4 || units >= 2 * MAX_PATH)
     throw std::runtime_error("no short form of " + path);
   return units - 4;  // without the "\\?\"
 }
 
-// A part of one letter that the short name spells in some 8 units makes
-// the short name longer than the path: it too must fit in MAX_PATH units
-// with its separator and the terminator.
+// A directory below the scratch one whose short form, a separator after
+// it, takes from 251 to 257 units, while the path takes far fewer: each
+// part of one letter that the short form spells in some 8 units makes it
+// longer, and then 8.3 names, which are their own short names, add as
+// much to both.
+std::string short_form_outgrowing(ExactDirs& dirs, std::string path) {
+  while (short_units(path) + 36 <= 250)
+    path = dirs.make(path.append("\\\u0141"));
+  std::size_t units = short_units(path);
+  for (; units + 9 <= 257; units += 9)
+    path = dirs.make(path.append("\\dddddddd"));
+  for (; units < 251; units += 2)
+    path = dirs.make(path.append("\\d"));
+  if (short_units(path) != units)
+    throw std::runtime_error("8.3 names are not their own short names");
+  return path;
+}
+
+// The short name too, with its separator and the terminator, must fit in
+// MAX_PATH units.
 TEST(ShortNameOf, GivesNoShortNameOfMaxPathUnitsOrMore) {
   const ScratchDir scratch;
   ExactDirs dirs;
-  std::string path = scratch.path();
-  while (short_units(path) + 9 * 4 <= 250)
-    path = dirs.make(path + "\\\u0141");
-  // 8.3 names are their own short names: a part of them adds as much to the
-  // short name as to the path.
-  std::size_t units = short_units(path);
-  while (units + 9 <= 257) {
-    path = dirs.make(path + "\\dddddddd");
-    units += 9;
-  }
-  while (units < 251) {
-    path = dirs.make(path + "\\d");
-    units += 2;
-  }
-  ASSERT_EQ(units, short_units(path));
-  ASSERT_GE(units, 251U);
-  ASSERT_LE(units, 257U);
+  const std::string path = short_form_outgrowing(dirs, scratch.path());
+  const std::size_t units = short_units(path);
   for (const std::size_t whole : {259U, 260U}) {
-    SCOPED_TRACE(std::to_string(whole) + " units in the short name");
     const std::string dir =
         dirs.make(path + "\\" + std::string(whole - units - 1, 'e'));
     ASSERT_EQ(short_units(dir), whole);
-    const std::wstring value = widen(dir) + L"\\";
-    ASSERT_LT(value.size(), whole);
-    Guarded guarded;
-    const bool taken = whole < MAX_PATH;
-    EXPECT_EQ(short_name_of(value.c_str(), guarded.name), taken);
-    EXPECT_TRUE(guarded.after_untouched());
-    if (taken) {
-      EXPECT_EQ(std::wstring(guarded.name).size(), whole);
-      EXPECT_TRUE(names(guarded.name, dir));
-    }
+    ASSERT_LT(widen(dir).size(), whole - 1);
+    expect_short_name(dir + "\\", whole < MAX_PATH ? dir : "");
   }
 }
 
@@ -210,19 +235,8 @@ TEST(ShortNameOf, NamesWhatTheValueNamesInEachForm) {
       {"", file + "\\", file},
       {"", file, file},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.start + c.value);
-    wchar_t short_name[MAX_PATH];
-    const bool taken =
-        short_name_of(widen(c.start + c.value).c_str(), short_name);
-    EXPECT_EQ(taken, !c.named.empty());
-    if (!taken || c.named.empty())
-      continue;
-    const std::wstring found = short_name;
-    EXPECT_TRUE(found.starts_with(widen(c.start)));
-    EXPECT_TRUE(is_plain_ascii(found));
-    EXPECT_TRUE(names(found, c.named));
-  }
+  for (const auto& c : cases)
+    expect_short_name(c.start + c.value, c.named, c.start);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <ranges>
 #include <stdexcept>
 
 #include "process-win32.h"
@@ -10,8 +9,8 @@
 namespace testsupport {
 
 ExactDirs::~ExactDirs() {
-  for (const std::wstring& dir : std::views::reverse(made_))
-    RemoveDirectoryW(dir.c_str());
+  for (auto dir = made_.rbegin(); dir != made_.rend(); ++dir)
+    RemoveDirectoryW(dir->c_str());
 }
 
 std::string ExactDirs::make(const std::string& path) {

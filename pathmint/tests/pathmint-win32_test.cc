@@ -108,6 +108,16 @@ std::wstring long_path_of(const std::string& path) {
   return long_path;
 }
 
+// `out` after its first line, which must be the one a value ending in
+// `separator` causes; all of `out` where the value ends in none ('\0').
+std::string after_diagnostic(const std::string& out, char separator) {
+  if (separator == '\0')
+    return out;
+  const std::string line = diagnostic(separator);
+  EXPECT_TRUE(out.starts_with(line)) << out;
+  return out.substr(std::min(out.size(), line.size()));
+}
+
 // Checks a run whose name is a directory other than `dir`, then "ab" and
 // the digits: the directory must be spelt in plain ASCII (no "?", no
 // look-alike), name `dir` itself, and end in `separator`, the one the value
@@ -116,12 +126,7 @@ void expect_short_name(const ProgramRun& run, const std::string& dir,
                        char separator = '\0') {
   EXPECT_EQ(run.status, 10);
   EXPECT_EQ(run.err, "");
-  std::string out = run.out;
-  if (separator != '\0') {
-    const std::string line = diagnostic(separator);
-    EXPECT_TRUE(out.starts_with(line)) << out;
-    out.erase(0, std::min(out.size(), line.size()));
-  }
+  const std::string out = after_diagnostic(run.out, separator);
   const std::string end =
       std::string(1, separator != '\0' ? separator : '\\') + "ab";
   const std::size_t at = out.rfind(end);
@@ -360,25 +365,29 @@ TEST_F(PathmintOnWindows, UnspellableMissingDirectoryIsPassedOverSilently) {
               "ab");
 }
 
-// A plain file is tried as a directory is, and is none: a value that ends in
-// a separator leaves a line for each of the two choices, whether the file
-// goes by its short name or as spelt.
+// Checks a run with TMP set to `value`, which names no directory: the name
+// has none, after a line for each of the two choices where `value` ends in
+// a separator.
+void expect_tried_in_vain(const std::string& value) {
+  SCOPED_TRACE("TMP=\"" + value + "\"");
+  const char last = value.back();
+  std::string lines;
+  if (last == '\\' || last == '/')
+    lines = diagnostic(last) + diagnostic(last);
+  expect_name(pathmint({"TMP=" + value}, {"ab"}), lines + "ab");
+}
+
+// A plain file is tried as a directory is, and is none, whether it goes by
+// its short name or as spelt.
 TEST_F(PathmintOnWindows, PlainFileIsTriedWhateverItsSpelling) {
   const std::string files[] = {scratch_.make_file("file.txt"),
                                scratch_.make_file("\u0141file")};
   for (const unsigned code_page : {850U, 1252U, 65001U}) {
+    SCOPED_TRACE(code_page);
     const ChildConsole console(code_page);
     for (const std::string& file : files) {
-      for (const std::string separator : {"", "\\", "/"}) {
-        SCOPED_TRACE("code page " + std::to_string(code_page) + ", TMP=\"" +
-                     file + separator + "\"");
-        const std::string lines =
-            separator.empty()
-                ? ""
-                : diagnostic(separator[0]) + diagnostic(separator[0]);
-        expect_name(pathmint({"TMP=" + file + separator}, {"ab"}),
-                    lines + "ab");
-      }
+      for (const char* separator : {"", "\\", "/"})
+        expect_tried_in_vain(file + separator);
     }
   }
 }
