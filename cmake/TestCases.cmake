@@ -67,8 +67,9 @@ function(add_gtest_executable target)
     endif()
     # A name read from the source that the executable has no case of (one
     # in a comment, say) selects nothing, which GoogleTest counts as a
-    # pass: here it fails.
-    set(failures "\\] 0 tests from 0 test suites ran")
+    # pass: here it fails. No pattern holds a "]": one in a list keeps CTest
+    # from splitting it at the patterns after it.
+    set(failures " 0 tests from 0 test suites ran")
     if(WINE_RUN)
       list(APPEND failures ":err:heap:")
       set_tests_properties(${cases} PROPERTIES FIXTURES_REQUIRED wine)

@@ -12,7 +12,7 @@ namespace {
 
 // libssp seeds the guard in a constructor of its own, through the
 // CryptoAPI, whose provider takes longer to load than all the rest of a
-// tailclip run (HACKING.md, Start-up cost). It leaves a guard that is
+// tailclip run (HACKING.md, For Windows). It leaves a guard that is
 // already seeded alone, so this constructor, which runs before it, seeds
 // the guard from the system's random source at the cost of one call. It
 // has no array or address-taken local, so the stack protector gives it no

@@ -23,15 +23,21 @@ const char* fallback_directory() {
   return nullptr;
 }
 
+bool fits_in_a_name(const char* dir) {
+  return std::strlen(dir) <= MAX_DIRECTORY_LENGTH;
+}
+
 // Puts `candidate` into `name` and probes it. A candidate too long to be
-// followed by the rest of the name is passed over untried.
+// followed by the rest of the name goes by its short name where that fits,
+// and is passed over untried where not.
 bool take_directory(char* name, const char* candidate) {
   if (candidate == nullptr || candidate[0] == '\0')
     return false;
-  const std::size_t length = std::strlen(candidate);
-  if (length > MAX_DIRECTORY_LENGTH)
+  if (!fits_in_a_name(candidate))
+    candidate = short_directory_name(candidate);
+  if (candidate == nullptr || !fits_in_a_name(candidate))
     return false;
-  std::memcpy(name, candidate, length + 1);
+  std::memcpy(name, candidate, std::strlen(candidate) + 1);
   return probe_dir(name) == 0;
 }
 

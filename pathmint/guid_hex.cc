@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "ascii_lower.h"
 #include "platform.h"
 
 namespace {
@@ -15,10 +16,9 @@ void copy_guid_digits(const char* form, char* out, std::size_t out_size) {
     return;
   std::size_t length = 0;
   for (; *form != '\0' && *form != '}' && length + 1 < out_size; ++form) {
-    const char c = *form;
-    if (c == '{' || c == '-')
+    if (*form == '{' || *form == '-')
       continue;
-    out[length++] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    out[length++] = ascii_lower(*form);
   }
   out[length] = '\0';
 }

@@ -6,13 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ascii_lower.h"
+
 extern char** environ;
 
 namespace {
-
-char ascii_lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // True when `entry`, a "NAME=value" string, names the variable `name`
 // regardless of ASCII letter case.
@@ -41,6 +39,10 @@ EnvValue env_lookup(const char* name) {
       return {*entry + std::strlen(name) + 1, false};
   }
   return {nullptr, false};
+}
+
+const char* short_directory_name(const char* /*dir*/) {
+  return nullptr;
 }
 
 char path_separator() {

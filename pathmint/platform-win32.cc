@@ -12,6 +12,7 @@
 #include "codepage-win32.h"
 #include "name_buffer.h"
 #include "platform.h"
+#include "separator-win32.h"
 #include "short_name-win32.h"
 
 namespace {
@@ -69,26 +70,19 @@ char* narrow_short_path(unsigned code_page, const wchar_t* path) {
   return narrow;
 }
 
-// `path` in the output code page, else by its short name when that is
-// spelt there and only that can start a name: a directory spelt with "?" or
-// a look-alike would be another directory, or none, and one spelt in more
-// than MAX_DIRECTORY_LENGTH bytes is passed over for its length. Its text
-// is null when no memory could be had for it.
+// `path` in the output code page, else by its short name when only that is
+// spelt there: a directory spelt with "?" or a look-alike would be another
+// directory, or none. Its text is null when no memory could be had for it.
 EnvValue narrow_path(const wchar_t* path) {
   const unsigned code_page = output_code_page();
   bool lost = false;
   char* narrow = to_code_page(code_page, path, Unspellable::kQuestionMark,
                               SIZE_MAX, &lost);
-  if (narrow == nullptr ||
-      (!lost && std::strlen(narrow) <= MAX_DIRECTORY_LENGTH))
-    return {narrow, false};
-  if (char* short_narrow = narrow_short_path(code_page, path)) {
-    std::free(narrow);
-    return {short_narrow, false};
-  }
-  if (!lost)
+  if (narrow == nullptr || !lost)
     return {narrow, false};
   std::free(narrow);
+  if (char* short_narrow = narrow_short_path(code_page, path))
+    return {short_narrow, false};
   return {nullptr, true};
 }
 
@@ -114,6 +108,15 @@ EnvValue env_lookup(const char* name) {
   return narrow;
 }
 
+// The text lasts until the program exits. `dir` is spelt exactly in the
+// output code page, so it reads back as the UTF-16 it was made from.
+const char* short_directory_name(const char* dir) {
+  wchar_t wide[NAME_CAPACITY];
+  if (!read_back(dir, wide))
+    return nullptr;
+  return narrow_short_path(output_code_page(), wide);
+}
+
 char path_separator() {
   return '\\';
 }
@@ -125,8 +128,7 @@ bool ends_in_separator(const char* path) {
   wchar_t wide[NAME_CAPACITY];
   if (!read_back(path, wide) || wide[0] == L'\0')
     return false;
-  const wchar_t last = wide[std::wcslen(wide) - 1];
-  return last == L'\\' || last == L'/';
+  return is_separator(wide[std::wcslen(wide) - 1]);
 }
 
 ClockReading read_clock() {

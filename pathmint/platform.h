@@ -31,11 +31,16 @@ struct EnvValue {
 // The value of the environment variable `name`, matched without regard to
 // letter case (ASCII on POSIX, as Windows itself matches on Windows). On
 // Windows the value is given in the output code page, by its short name
-// when only that spells it there or only that fits in MAX_DIRECTORY_LENGTH
-// bytes, and is unspellable when not even that spells it. The short name is
-// that of the directory the value names as it is tested, a separator
-// following.
+// when only that spells it there, and is unspellable when not even that
+// spells it. The short name is that of the directory the value names as it
+// is tested, a separator following.
 EnvValue env_lookup(const char* name);
+
+// The short name of the directory `dir` (as env_lookup gave it) as it is
+// tested, a separator following, in the output code page; null where there
+// is none that the code page spells, and always on POSIX, where names have
+// no other spelling. The text lasts until the program exits.
+const char* short_directory_name(const char* dir);
 
 // The separator appended to a directory, and whether `path` already ends in
 // a separator (a whole character, not the last byte of a longer one).

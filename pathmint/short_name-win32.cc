@@ -10,34 +10,57 @@
 #include "short_name-win32.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cwchar>
+#include <initializer_list>
 #include <string_view>
 
-namespace {
+#include "file_identity-win32.h"
+#include "separator-win32.h"
 
-bool is_separator(wchar_t unit) {
-  return unit == L'\\' || unit == L'/';
-}
+namespace {
 
 // Room for a full path in its \\?\ form, "\\?\UNC\" in place of "\\".
 constexpr std::size_t EXACT_ROOM = MAX_PATH + 6;
 
-// How a full path starts in its \\?\ form: a drive's "C:\..." becomes
-// "\\?\C:\...", a share's "\\server\..." becomes "\\?\UNC\server\...". A
-// path already in a device form stays as it is.
+// Writes `parts` one after another into `out`, and a terminator; false,
+// with `out` not to be read, when they do not fit.
+template <std::size_t N>
+bool join(wchar_t (&out)[N], std::initializer_list<std::wstring_view> parts) {
+  std::size_t used = 0;
+  for (const std::wstring_view part : parts) {
+    if (part.size() >= N - used)
+      return false;
+    std::copy(part.begin(), part.end(), out + used);
+    used += part.size();
+  }
+  out[used] = L'\0';
+  return true;
+}
+
+// How a path starts as it is spelt, and in its \\?\ form.
 struct Start {
   std::wstring_view plain;
   std::wstring_view exact;
 };
 
-Start exact_start(const wchar_t* full) {
-  if (full[0] != L'\0' && full[1] == L':')
-    return {L"", L"\\\\?\\"};
-  if (full[0] == L'\\' && full[1] == L'\\' && full[2] != L'?' &&
-      full[2] != L'.')
-    return {L"\\\\", L"\\\\?\\UNC\\"};
-  return {L"", L""};
+// Starts of a path that the path functions take as it is spelt. Such a path
+// is never made full: GetFullPathNameW drops a trailing dot from the first
+// kind, and takes the second for a folder of the current drive.
+constexpr Start AS_SPELT[] = {{L"\\\\?\\", L"\\\\?\\"},
+                              {L"\\??\\", L"\\\\?\\"}};
+
+// How a full path starts: a device's "\\.\..." becomes "\\?\..." (and
+// "//?/...", made full, is already "\\?\..."); a share's "\\server\..."
+// becomes "\\?\UNC\server\..."; a drive's "C:\..." gets "\\?\" before it.
+Start full_start(std::wstring_view full) {
+  constexpr Start starts[] = {{L"\\\\?\\", L"\\\\?\\"},
+                              {L"\\\\.\\", L"\\\\?\\"},
+                              {L"\\\\", L"\\\\?\\UNC\\"}};
+  for (const Start& start : starts) {
+    if (full.starts_with(start.plain))
+      return start;
+  }
+  return {L"", L"\\\\?\\"};
 }
 
 // The full path of `tested` in its \\?\ form, which names what `tested`
@@ -45,61 +68,77 @@ Start exact_start(const wchar_t* full) {
 // would not take `tested`.
 bool exact_form(const wchar_t* tested, wchar_t (&exact)[EXACT_ROOM],
                 Start& start) {
+  const std::wstring_view spelt(tested);
+  for (const Start& as_spelt : AS_SPELT) {
+    if (spelt.starts_with(as_spelt.plain)) {
+      start = as_spelt;
+      return join(exact, {start.exact, spelt.substr(start.plain.size())});
+    }
+  }
   wchar_t full[MAX_PATH];
   const DWORD units = GetFullPathNameW(tested, MAX_PATH, full, nullptr);
   if (units == 0 || units >= MAX_PATH)
     return false;
-  start = exact_start(full);
-  const std::wstring_view rest(full + start.plain.size());
-  *std::copy(rest.begin(), rest.end(),
-             std::copy(start.exact.begin(), start.exact.end(), exact)) = L'\0';
-  return true;
+  const std::wstring_view made_full(full, units);
+  start = full_start(made_full);
+  return join(exact, {start.exact, made_full.substr(start.plain.size())});
 }
 
-// Whether `a` and `b` name one and the same existing file or directory.
-bool same_object(const wchar_t* a, const wchar_t* b) {
-  FILE_ID_INFO ids[2] = {};
-  const wchar_t* const paths[] = {a, b};
-  for (int i = 0; i < 2; ++i) {
-    const HANDLE object = CreateFileW(
-        paths[i], FILE_READ_ATTRIBUTES,
-        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (object == INVALID_HANDLE_VALUE)
-      return false;
-    const BOOL known = GetFileInformationByHandleEx(object, FileIdInfo, &ids[i],
-                                                    sizeof ids[i]);
-    CloseHandle(object);
-    if (known == FALSE)
-      return false;
+HANDLE open_for_attributes(const wchar_t* path) {
+  return CreateFileW(path, FILE_READ_ATTRIBUTES,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                     nullptr);
+}
+
+// What `exact`, a path in the \\?\ form that ends in a separator, names;
+// INVALID_HANDLE_VALUE when nothing opens there. A plain file opens only
+// without the separator, which in this form changes nothing else; a root
+// only with it.
+HANDLE open_exact(const wchar_t (&exact)[EXACT_ROOM]) {
+  const HANDLE object = open_for_attributes(exact);
+  const std::wstring_view spelt(exact);
+  if (object != INVALID_HANDLE_VALUE || !spelt.ends_with(L'\\'))
+    return object;
+  wchar_t bare[EXACT_ROOM];
+  if (!join(bare, {spelt.substr(0, spelt.size() - 1)}))
+    return INVALID_HANDLE_VALUE;
+  return open_for_attributes(bare);
+}
+
+// Whether `a` and `b`, paths in the \\?\ form that end in a separator, name
+// one and the same existing file or directory.
+bool same_object(const wchar_t (&a)[EXACT_ROOM],
+                 const wchar_t (&b)[EXACT_ROOM]) {
+  const HANDLE objects[] = {open_exact(a), open_exact(b)};
+  const bool same = objects[0] != INVALID_HANDLE_VALUE &&
+                    objects[1] != INVALID_HANDLE_VALUE &&
+                    same_file(objects[0], objects[1]);
+  for (const HANDLE object : objects) {
+    if (object != INVALID_HANDLE_VALUE)
+      CloseHandle(object);
   }
-  return ids[0].VolumeSerialNumber == ids[1].VolumeSerialNumber &&
-         std::memcmp(&ids[0].FileId, &ids[1].FileId, sizeof ids[0].FileId) == 0;
+  return same;
 }
 
 }  // namespace
 
 bool short_name_of(const wchar_t* path, wchar_t (&short_name)[MAX_PATH]) {
-  // The path as it is tested, which the path functions take only when it
-  // is shorter than MAX_PATH units: a longer one names nothing here, and
-  // costs nothing to pass over.
-  const std::size_t units = wcsnlen(path, MAX_PATH);
-  if (units == 0)
+  // The path as it is tested, in `short_name` until its short name takes
+  // its place.
+  const std::wstring_view value(path, wcsnlen(path, MAX_PATH));
+  if (value.empty())
     return false;
-  const wchar_t last = path[units - 1];
+  const wchar_t last = value.back();
   const bool ends_in_separator = is_separator(last);
-  if (units + (ends_in_separator ? 0 : 1) >= MAX_PATH)
+  if (!join(short_name, {value, ends_in_separator ? L"" : L"\\"}))
     return false;
-  wchar_t tested[MAX_PATH];
-  std::wmemcpy(tested, path, units);
-  tested[units] = L'\\';
-  tested[ends_in_separator ? units : units + 1] = L'\0';
 
-  // Its full path ends in a separator, as `tested` does, and so does the
-  // short name.
+  // Its full path ends in a separator, as the tested path does, and so
+  // does the short name.
   wchar_t exact[EXACT_ROOM];
   Start start{};
-  if (!exact_form(tested, exact, start))
+  if (!exact_form(short_name, exact, start))
     return false;
   wchar_t exact_short[EXACT_ROOM];
   const DWORD short_units = GetShortPathNameW(exact, exact_short, EXACT_ROOM);
@@ -108,16 +147,16 @@ bool short_name_of(const wchar_t* path, wchar_t (&short_name)[MAX_PATH]) {
   const std::wstring_view found(exact_short, short_units);
   if (!found.starts_with(start.exact) || !found.ends_with(L'\\'))
     return false;
-  const std::wstring_view tail = found.substr(start.exact.size());
-  if (start.plain.size() + tail.size() >= MAX_PATH)
+  if (!join(short_name, {start.plain, found.substr(start.exact.size())}))
     return false;
-  wchar_t* const end =
-      std::copy(tail.begin(), tail.end(),
-                std::copy(start.plain.begin(), start.plain.end(), short_name));
-  *end = L'\0';
-  if (!same_object(tested, short_name))
+
+  // The short name is tested as the path is, and must name what it names.
+  wchar_t exact_of_short[EXACT_ROOM];
+  Start short_start{};
+  if (!exact_form(short_name, exact_of_short, short_start) ||
+      !same_object(exact, exact_of_short))
     return false;
   // The separator is the path's own, or none where it had none.
-  end[-1] = ends_in_separator ? last : L'\0';
+  short_name[std::wcslen(short_name) - 1] = ends_in_separator ? last : L'\0';
   return true;
 }

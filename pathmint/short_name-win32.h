@@ -7,11 +7,16 @@
 // followed by a separator unless it ends in one. Windows drops the trailing
 // blanks and dots of a path's last part, but before a separator only one
 // dot, so "C:\d\x " names "C:\d\x " here and never its twin "C:\d\x", and
-// "C:\d\x.." names "C:\d\x.". The short name ends in a separator only where
-// `path` does, in that same one. False, with `short_name` not to be read,
-// when there is no such name, when `path` is too long for the path
-// functions to take without a \\?\ prefix, or when what the short name
-// names is not what `path` names.
+// "C:\d\x.." names "C:\d\x."; a path that starts with \\?\ or \??\ names
+// what it spells, dots and all. A plain file counts as named too, though
+// the separator after it leaves it no directory. The short name is a full
+// path that starts as the full path of `path` does (C:\, \\server\, \\.\,
+// \\?\ or \??\), and ends in a separator only where `path` does, in that
+// same one. False, with `short_name` not to be read, when there is no such
+// name, when `path` or the short name, with a separator after it, needs
+// MAX_PATH units or more (a longer path the path functions take only in
+// the \\?\ form), or when what the short name names is not what `path`
+// names.
 bool short_name_of(const wchar_t* path, wchar_t (&short_name)[MAX_PATH]);
 
 #endif  // PATHMINT_SHORT_NAME_WIN32_H_

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
+#include "exact_dirs-win32.h"
 #include "name_buffer.h"
 #include "pathmint_runner.h"
 #include "process-win32.h"
@@ -19,6 +19,7 @@ namespace {
 
 using namespace pathmint_test;
 using testsupport::ChildConsole;
+using testsupport::ExactDirs;
 using testsupport::widen;
 
 const std::string kYuri = "\u042e\u0440\u0438\u0439";
@@ -107,18 +108,33 @@ std::wstring long_path_of(const std::string& path) {
   return long_path;
 }
 
-// Checks a run whose name is a directory other than `dir`, then "\ab" and
+// `out` after its first line, which must be the one a value ending in
+// `separator` causes; all of `out` where the value ends in none ('\0').
+std::string after_diagnostic(const std::string& out, char separator) {
+  if (separator == '\0')
+    return out;
+  const std::string line = diagnostic(separator);
+  EXPECT_TRUE(out.starts_with(line)) << out;
+  return out.substr(std::min(out.size(), line.size()));
+}
+
+// Checks a run whose name is a directory other than `dir`, then "ab" and
 // the digits: the directory must be spelt in plain ASCII (no "?", no
-// look-alike) and name `dir` itself.
-void expect_short_name(const ProgramRun& run, const std::string& dir) {
+// look-alike), name `dir` itself, and end in `separator`, the one the value
+// ended in, after the line it causes; a backslash where the value had none.
+void expect_short_name(const ProgramRun& run, const std::string& dir,
+                       char separator = '\0') {
   EXPECT_EQ(run.status, 10);
   EXPECT_EQ(run.err, "");
-  const std::size_t end = run.out.rfind("\\ab");
-  ASSERT_NE(end, std::string::npos) << run.out;
-  EXPECT_EQ(run.out.size(), end + 3 + 32 + 2) << run.out;
-  const std::string printed = run.out.substr(0, end + 1);
+  const std::string out = after_diagnostic(run.out, separator);
+  const std::string end =
+      std::string(1, separator != '\0' ? separator : '\\') + "ab";
+  const std::size_t at = out.rfind(end);
+  ASSERT_NE(at, std::string::npos) << run.out;
+  EXPECT_EQ(out.size(), at + end.size() + 32 + 2) << run.out;
+  const std::string printed = out.substr(0, at);
   EXPECT_TRUE(is_plain_ascii(printed)) << printed;
-  EXPECT_EQ(long_path_of(printed), widen(dir + "\\")) << printed;
+  EXPECT_EQ(long_path_of(printed + "\\"), widen(dir + "\\")) << printed;
 }
 
 TEST_F(PathmintOnWindows, DirectoryTheCodePageCannotSpellGoesByItsShortName) {
@@ -130,15 +146,18 @@ TEST_F(PathmintOnWindows, DirectoryTheCodePageCannotSpellGoesByItsShortName) {
   const struct {
     unsigned code_page;
     std::string dir;
+    char separator;  // that the value ends in, if any
   } cases[] = {
-      {850, yuri},
-      {850, lukasz},
-      {1252, lukasz},
-      {932, juergen},  // best fit would print Jurgen
+      {850, yuri, '\0'},    {850, yuri, '\\'},    {850, yuri, '/'},
+      {850, lukasz, '\0'},  {1252, lukasz, '\0'}, {1252, lukasz, '/'},
+      {932, juergen, '\0'},  // best fit would print Jurgen
   };
   for (const auto& c : cases) {
+    const std::string value =
+        c.dir + (c.separator != '\0' ? std::string(1, c.separator) : "");
+    SCOPED_TRACE(value);
     const ChildConsole console(c.code_page);
-    expect_short_name(pathmint({"TMP=" + c.dir}, {"ab"}), c.dir);
+    expect_short_name(pathmint({"TMP=" + value}, {"ab"}), c.dir, c.separator);
   }
   expect_short_name(pathmint({"TMP=" + lukasz}, {"ab"}), lukasz);
 }
@@ -208,23 +227,6 @@ TEST_F(PathmintOnWindows, DirectoryTooLongEvenByItsShortNameIsPassedOver) {
   ASSERT_GT(short_path.size(), MAX_DIRECTORY_LENGTH);
   expect_name(pathmint({"TMP=" + dir + "\\"}, {"ab"}), "ab");
 }
-
-// A directory made by its exact name, with the trailing blanks and dots
-// that Windows' path functions drop from a path's last part; removed again
-// when it goes, while its parent, which ScratchDir removes, still exists.
-class ExactDir {
- public:
-  explicit ExactDir(const std::string& path) : path_(L"\\\\?\\" + widen(path)) {
-    if (CreateDirectoryW(path_.c_str(), nullptr) == FALSE)
-      throw std::runtime_error("cannot create \"" + path + "\"");
-  }
-  ~ExactDir() { RemoveDirectoryW(path_.c_str()); }
-  ExactDir(const ExactDir&) = delete;
-  ExactDir& operator=(const ExactDir&) = delete;
-
- private:
-  std::wstring path_;
-};
 
 // The identity of what `path` names, read as the path functions read it;
 // none when nothing is there.
@@ -300,9 +302,11 @@ void expect_directory(const ProgramRun& run, unsigned code_page,
 // separator, except for one dot: "P \" is "P ", "P..\" is "P.". The name is
 // tested with its separator, so the directory printed, by its short name or
 // as spelt, must be the one so named, even where its twin "P" exists, and
-// none where nothing is so named. Cyrillic goes by its short name in 850
-// and 1252 and as spelt in 65001; a directory over 222 bytes goes by its
-// short name in all three.
+// none where nothing is so named. A value in the \\?\ or \??\ form names
+// what it spells, "P." included; one in the \\.\ form is made full as a
+// plain one is. Cyrillic goes by its short name in 850 and 1252 and as
+// spelt in 65001; a directory over 222 bytes goes by its short name in all
+// three.
 TEST_F(PathmintOnWindows, TrailingBlanksAndDotsNameOneDirectoryByEitherName) {
   // Each kind twice: with twins, and alone.
   const struct {
@@ -316,15 +320,27 @@ TEST_F(PathmintOnWindows, TrailingBlanksAndDotsNameOneDirectoryByEitherName) {
   };
   for (const auto& [plain, alone] : kinds) {
     SCOPED_TRACE(plain);
-    const ExactDir blank(plain + " ");
-    const ExactDir dot(plain + ".");
+    ExactDirs exact;
+    const std::string blank = exact.make(plain + " ");
+    const std::string dot = exact.make(plain + ".");
     const struct {
       std::string value;
       std::string dir;  // the one it names, or none
     } cases[] = {
-        {plain + " ", plain + " "},   {alone + " ", ""},
-        {plain + "..", plain + "."},  {alone + "..", ""},
-        {plain + " \\", plain + " "}, {alone + " \\", ""},
+        {plain + " ", blank},
+        {alone + " ", ""},
+        {plain + "..", dot},
+        {alone + "..", ""},
+        {plain + " \\", blank},
+        {alone + " \\", ""},
+        {"\\\\?\\" + plain + ".", dot},
+        {"\\\\?\\" + alone + ".", ""},
+        {"\\\\?\\" + plain + " ", blank},
+        {"\\??\\" + plain + ".", dot},
+        {"\\??\\" + alone + ".", ""},
+        {"\\\\.\\" + plain + "..", dot},
+        {"\\\\.\\" + alone + "..", ""},
+        {"\\\\.\\" + plain + " \\", blank},
     };
     for (const unsigned code_page : {850U, 1252U, 65001U}) {
       const ChildConsole console(code_page);
@@ -347,6 +363,33 @@ TEST_F(PathmintOnWindows, UnspellableMissingDirectoryIsPassedOverSilently) {
   expect_name(pathmint({"TMP=" + dir_ + "\\\u041d\u0435\u0442", "TEMP=" + dir_},
                        {"ab"}),
               "ab");
+}
+
+// Checks a run with TMP set to `value`, which names no directory: the name
+// has none, after a line for each of the two choices where `value` ends in
+// a separator.
+void expect_tried_in_vain(const std::string& value) {
+  SCOPED_TRACE("TMP=\"" + value + "\"");
+  const char last = value.back();
+  std::string lines;
+  if (last == '\\' || last == '/')
+    lines = diagnostic(last) + diagnostic(last);
+  expect_name(pathmint({"TMP=" + value}, {"ab"}), lines + "ab");
+}
+
+// A plain file is tried as a directory is, and is none, whether it goes by
+// its short name or as spelt.
+TEST_F(PathmintOnWindows, PlainFileIsTriedWhateverItsSpelling) {
+  const std::string files[] = {scratch_.make_file("file.txt"),
+                               scratch_.make_file("\u0141file")};
+  for (const unsigned code_page : {850U, 1252U, 65001U}) {
+    SCOPED_TRACE(code_page);
+    const ChildConsole console(code_page);
+    for (const std::string& file : files) {
+      for (const char* separator : {"", "\\", "/"})
+        expect_tried_in_vain(file + separator);
+    }
+  }
 }
 
 TEST_F(PathmintOnWindows, TrailByteThatLooksLikeABackslashEndsNoDirectory) {
