@@ -28,3 +28,31 @@ if(NOT result EQUAL 0 OR NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
   message(FATAL_ERROR "dpkg-architecture (Debian: dpkg-dev), which names the "
     "architecture of the .deb from ${triplet}, failed: ${result} ${error}")
 endif()
+
+# Static programs hold the C library's code, so Debian's policy asks their
+# package to name the glibc it came from, as Built-Using: glibc (= VERSION),
+# which repack_reproducibly.cmake writes into the .deb. The version is that
+# of glibc's own source package, or, for a cross C library (Debian's
+# libc6-dev-arm64-cross), the glibc its own Built-Using names.
+if(NOT CPACK_BUILD_STATIC_LINK)
+  return()
+endif()
+execute_process(COMMAND ${CPACK_BUILD_CXX_COMPILER} ${flags} -print-file-name=libc.a
+  OUTPUT_VARIABLE libc OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+file(REAL_PATH "${libc}" libc)
+execute_process(COMMAND dpkg-query --search ${libc}
+  RESULT_VARIABLE result OUTPUT_VARIABLE owner ERROR_QUIET)
+if(result EQUAL 0 AND owner MATCHES "^([^ ,]+): ")
+  execute_process(COMMAND dpkg-query --show
+      "--showformat=\${source:Package} \${source:Version}\n\${Built-Using}\n"
+      ${CMAKE_MATCH_1}
+    OUTPUT_VARIABLE source ERROR_QUIET)
+endif()
+if(source MATCHES "^glibc ([^\n]+)\n")
+  set(CPACK_DEBIAN_BUILT_USING "glibc (= ${CMAKE_MATCH_1})")
+elseif(source MATCHES "\n(.*, )?(glibc \\(= [^)]+\\))")
+  set(CPACK_DEBIAN_BUILT_USING "${CMAKE_MATCH_2}")
+else()
+  message(FATAL_ERROR "dpkg-query (Debian: dpkg) cannot tell which glibc "
+    "${libc}, linked into the programs, comes from: ${owner}${source}")
+endif()

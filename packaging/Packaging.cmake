@@ -42,6 +42,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # (CPackPerGenerator.cmake).
 set(CPACK_BUILD_CXX_COMPILER ${CMAKE_CXX_COMPILER})
 set(CPACK_BUILD_CXX_FLAGS ${CMAKE_CXX_FLAGS})
+# A .deb of static programs names the glibc they hold (CPackPerGenerator.cmake).
+set(CPACK_BUILD_STATIC_LINK ${STATIC_LINK})
 # Static programs depend on nothing; dynamic ones on what they link, which
 # dpkg-shlibdeps can tell only of the machine's own architecture.
 if(NOT STATIC_LINK AND NOT CMAKE_CROSSCOMPILING)

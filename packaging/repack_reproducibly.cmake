@@ -9,7 +9,14 @@
 # - a .deb's Installed-Size adds up the sizes of the staged directories, which
 #   the file system sets (4 KiB each on ext4, less on tmpfs). dpkg-deb builds
 #   it again with the size counted by dpkg-gencontrol's rule: each file's
-#   size in KiB, rounded up, and 1 KiB for each directory.
+#   size in KiB, rounded up, and 1 KiB for each directory. The fields gain
+#   Built-Using where CPackPerGenerator.cmake found the glibc of static
+#   programs.
+# - dpkg-deb only moves a date later than SOURCE_DATE_EPOCH down to it, and
+#   the extracted root and control files are dated when they are written:
+#   with SOURCE_DATE_EPOCH later than the clock (a clock behind, or a
+#   commit dated ahead) they would keep the time of the build. Every entry
+#   is dated SOURCE_DATE_EPOCH before the package is built again.
 # - a zip lists its entries in the order the file system hands them out, with
 #   the builder's user and group and times of the builder's time zone. zip -X
 #   makes it again from the staged files, sorted by name, with no owner and
@@ -33,6 +40,15 @@ endfunction()
 # Gives every entry under `tree`, `tree` too, the modes of a package.
 function(set_package_modes tree)
   run(chmod -R a=rX,u+w ${tree})
+endfunction()
+
+# Dates each of the entries after `dir` (paths in `dir`) SOURCE_DATE_EPOCH,
+# where that is set.
+function(date_entries dir)
+  if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    string(TIMESTAMP stamp "%Y%m%d%H%M.%S" UTC)
+    run(touch -h -t ${stamp} ${ARGN} WORKING_DIRECTORY ${dir})
+  endif()
 endfunction()
 
 function(repack_deb package)
@@ -59,7 +75,13 @@ function(repack_deb package)
     message(FATAL_ERROR "${package} has no Installed-Size:\n${fields}")
   endif()
   string(REGEX REPLACE "${field}" "\\1Installed-Size: ${kib}\n" fields "${fields}")
+  if(CPACK_DEBIAN_BUILT_USING)
+    string(REPLACE "\nDescription: " "\nBuilt-Using: ${CPACK_DEBIAN_BUILT_USING}\nDescription: "
+      fields "${fields}")
+  endif()
   file(WRITE ${control} "${fields}")
+  file(GLOB_RECURSE all LIST_DIRECTORIES true RELATIVE ${tree} ${tree}/*)
+  date_entries(${tree} . ${all})
   run(${DPKG_DEB_PROGRAM} --root-owner-group -Zgzip --build ${tree} ${package})
   file(REMOVE_RECURSE ${tree})
 endfunction()
@@ -72,10 +94,7 @@ function(repack_zip package)
   cmake_path(GET CPACK_TEMPORARY_DIRECTORY FILENAME top)
   list(APPEND entries ${top})
   list(SORT entries)
-  if(DEFINED ENV{SOURCE_DATE_EPOCH})
-    string(TIMESTAMP stamp "%Y%m%d%H%M.%S" UTC)
-    run(touch -t ${stamp} ${entries} WORKING_DIRECTORY ${CPACK_TOPLEVEL_DIRECTORY})
-  endif()
+  date_entries(${CPACK_TOPLEVEL_DIRECTORY} ${entries})
   set(names ${CPACK_TOPLEVEL_DIRECTORY}/zip-entries)
   list(JOIN entries "\n" lines)
   file(WRITE ${names} "${lines}\n")
