@@ -26,14 +26,16 @@
 #         "-DEXPECTED=<path;path>" -DOBJDUMP=<objdump> "-DSTRIPPED=<path;path>"
 #         -DCHECK=<packaging/check-release-files> -P checks/package_contents.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/ToolOnPath.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/install_script.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/objdump.cmake)
 
-# A .deb is named for its programs' architecture by dpkg-architecture.
+# A .deb is read with dpkg-deb, and named for its programs' architecture
+# by dpkg-architecture.
 if(GENERATOR STREQUAL "DEB")
-  execute_process(COMMAND dpkg-architecture --version
-    RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
-  if(NOT result EQUAL 0)
+  tool_on_path(DPKG_DEB_PROGRAM dpkg-deb dpkg REQUIRED "to read the .deb")
+  tool_on_path(DPKG_ARCHITECTURE_PROGRAM dpkg-architecture dpkg-dev)
+  if(NOT DPKG_ARCHITECTURE_PROGRAM)
     message("dpkg-architecture is missing: install dpkg-dev to make the .deb")
     return()
   endif()
@@ -71,7 +73,7 @@ endfunction()
 # Sets `var` to the names of the entries of `package`, in their order.
 function(package_names var package)
   if(GENERATOR STREQUAL "DEB")
-    execute_process(COMMAND dpkg-deb --fsys-tarfile ${package} COMMAND tar -t
+    execute_process(COMMAND ${DPKG_DEB_PROGRAM} --fsys-tarfile ${package} COMMAND tar -t
       OUTPUT_VARIABLE listing RESULTS_VARIABLE results)
   else()
     execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${package}
@@ -137,7 +139,7 @@ if(NOT sorted STREQUAL wanted)
     "${package} holds:\n  ${sorted}\nnot exactly these entries:\n  ${wanted}")
 endif()
 if(GENERATOR STREQUAL "DEB")
-  execute_process(COMMAND dpkg-deb --field ${package} Maintainer Description
+  execute_process(COMMAND ${DPKG_DEB_PROGRAM} --field ${package} Maintainer Description
     OUTPUT_VARIABLE fields)
   if(NOT fields MATCHES "Maintainer: [^\n]+<[^\n]+@[^\n]+>"
      OR NOT fields MATCHES "Description: [^\n]+\n [^\n]+")
@@ -148,7 +150,7 @@ endif()
 set(contents ${out}/contents)
 file(MAKE_DIRECTORY ${contents})
 if(GENERATOR STREQUAL "DEB")
-  execute_process(COMMAND dpkg-deb -x ${package} ${contents})
+  execute_process(COMMAND ${DPKG_DEB_PROGRAM} -x ${package} ${contents})
 else()
   execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${package}
     WORKING_DIRECTORY ${contents})

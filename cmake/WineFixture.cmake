@@ -8,7 +8,8 @@
 # Wine for the tests, and of its server, goes through WINE_RUN, which
 # knows the prefix and the locale (testlaunchers/wine-run.in).
 if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
-  find_program(WINESERVER_PROGRAM NAMES wineserver wineserver64 REQUIRED)
+  tool_on_path(WINESERVER_PROGRAM "wineserver;wineserver64" wine REQUIRED
+    "to run the Windows tests")
   set(WINE_PREFIX ${PROJECT_BINARY_DIR}/wine-prefix)
   set(TEST_LOCALES ${PROJECT_BINARY_DIR}/locales)
   set(WINE_RUN ${PROJECT_BINARY_DIR}/wine-run)

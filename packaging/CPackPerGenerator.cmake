@@ -4,6 +4,7 @@
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/ToolOnPath.cmake)
 list(GET CPACK_INSTALL_CMAKE_PROJECTS 0 build_dir)
 list(APPEND CPACK_INSTALL_CMAKE_PROJECTS
   ${build_dir} ${CPACK_PACKAGE_NAME} lintian /)
@@ -20,7 +21,9 @@ if(NOT triplet)
   message(FATAL_ERROR "${CPACK_BUILD_CXX_COMPILER} names no target triplet "
     "(-print-multiarch), which the architecture of the .deb is named from")
 endif()
-execute_process(COMMAND dpkg-architecture -f -t ${triplet} -q DEB_HOST_ARCH
+tool_on_path(DPKG_ARCHITECTURE_PROGRAM dpkg-architecture dpkg-dev REQUIRED
+  "to name the architecture of the .deb")
+execute_process(COMMAND ${DPKG_ARCHITECTURE_PROGRAM} -f -t ${triplet} -q DEB_HOST_ARCH
   RESULT_VARIABLE result ERROR_VARIABLE error
   OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
   OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
@@ -40,10 +43,12 @@ endif()
 execute_process(COMMAND ${CPACK_BUILD_CXX_COMPILER} ${flags} -print-file-name=libc.a
   OUTPUT_VARIABLE libc OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 file(REAL_PATH "${libc}" libc)
-execute_process(COMMAND dpkg-query --search ${libc}
+tool_on_path(DPKG_QUERY_PROGRAM dpkg-query dpkg REQUIRED
+  "to name the glibc the programs hold")
+execute_process(COMMAND ${DPKG_QUERY_PROGRAM} --search ${libc}
   RESULT_VARIABLE result OUTPUT_VARIABLE owner ERROR_QUIET)
 if(result EQUAL 0 AND owner MATCHES "^([^ ,]+): ")
-  execute_process(COMMAND dpkg-query --show
+  execute_process(COMMAND ${DPKG_QUERY_PROGRAM} --show
       "--showformat=\${source:Package} \${source:Version}\n\${Built-Using}\n"
       ${CMAKE_MATCH_1}
     OUTPUT_VARIABLE source ERROR_QUIET)
