@@ -65,13 +65,29 @@ std::vector<std::string> runner_command(
           MEMCHECK_RUNNER_PATH};
 }
 
+// `text` with each run of blanks and line ends made one blank: CMake wraps
+// a long message at its blanks, and where it wraps depends on the length
+// of the paths in it.
+std::string one_line(const std::string& text) {
+  std::string line;
+  for (const char c : text) {
+    const bool blank = c == ' ' || c == '\n';
+    if (!blank)
+      line += c;
+    else if (line.empty() || line.back() != ' ')
+      line += ' ';
+  }
+  return line;
+}
+
 // Where valgrind is, the runner runs it; it skips, and says so, only where
 // valgrind is missing.
 TEST_F(MemcheckOfAProbe, RunnerFailsOnAReportAndSkipsOnlyWithoutValgrind) {
   const ProgramRun run =
       testsupport::run_command(runner_command(kMemcheck, LEAKS_A_BLOCK_PATH));
   EXPECT_NE(run.status, 0);
-  EXPECT_NE(run.err.find("under memcheck: exit status"), std::string::npos)
+  EXPECT_NE(one_line(run.err).find("under memcheck: exit status"),
+            std::string::npos)
       << run.err;
 
   std::vector<std::string> missing = kMemcheck;
@@ -79,8 +95,8 @@ TEST_F(MemcheckOfAProbe, RunnerFailsOnAReportAndSkipsOnlyWithoutValgrind) {
   const ProgramRun skipped =
       testsupport::run_command(runner_command(missing, LEAKS_A_BLOCK_PATH));
   EXPECT_EQ(skipped.status, 0);
-  EXPECT_NE(skipped.err.find("/nonexistent/valgrind is missing: install "
-                             "valgrind"),
+  EXPECT_NE(one_line(skipped.err)
+                .find("/nonexistent/valgrind is missing: install valgrind"),
             std::string::npos)
       << skipped.err;
 }
