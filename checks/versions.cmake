@@ -2,10 +2,10 @@
 # VERSION, the version of project() in CMakeLists.txt: the .TH line of each
 # manual page of PAGES, the top entry of the changelog CHANGELOG, and each
 # release file name that the DOCUMENTS give (NAME, the packages' name, then
-# "-" or "_" and a version). Those are read by users and by other checks as
-# they stand, so they are written out rather than made from project(), and
-# this check ties them to it. The documents must name one release file at
-# least. Run as
+# "-" or "_" and a version; the record's name then ".buildinfo"). Those are
+# read by users and by other checks as they stand, so they are written out
+# rather than made from project(), and this check ties them to it. The
+# documents must name one release file at least. Run as
 #   cmake -DVERSION=<x.y.z> -DNAME=<name> "-DPAGES=<a.1;b.1>" -DCHANGELOG=<file>
 #         "-DDOCUMENTS=<a.md;b.md>" -P checks/versions.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -51,6 +51,8 @@ foreach(document IN LISTS DOCUMENTS)
     math(EXPR named "${named} + 1")
     string(LENGTH "${NAME}-" skip)
     string(SUBSTRING "${name}" ${skip} -1 version)
+    # The record, NAME_VERSION.buildinfo, has letters after the version.
+    string(REGEX REPLACE "\\.buildinfo$" "" version "${version}")
     if(NOT version STREQUAL VERSION)
       string(FIND "${text}" "${name}" at)
       line_at(line "${text}" ${at})

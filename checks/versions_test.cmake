@@ -3,8 +3,9 @@
 # own files, which the wrong ones are copies of with one change (in OUT,
 # made afresh): a manual page of another version, and one without its .TH
 # line; a changelog with an entry of another version on top; README.md
-# with one release file name of another version; and documents that name
-# no release file. The inputs are those of the check. Run as
+# with one release file name of another version, and with the record's
+# name of another version; and documents that name no release file. The
+# inputs are those of the check. Run as
 #   cmake -DVERSION=<x.y.z> -DNAME=<name> "-DPAGES=<a.1;b.1>" -DCHANGELOG=<file>
 #         "-DDOCUMENTS=<README.md;b.md>" -DOUT=<dir> -P checks/versions_test.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -42,6 +43,8 @@ changed_copy(changelog ${CHANGELOG} "(${VERSION})" "(${other})")
 file(WRITE ${OUT}/changelog_under_another
   "${NAME} (${other}) unstable; urgency=medium\n\n  * Another.\n\n -- a <a@b.invalid>  Mon, 21 Dec 2026 06:40:00 +0000\n\n${entries}")
 changed_copy(other_name/${readme_name} ${readme} "${NAME}-${VERSION}-" "${NAME}-${other}-")
+changed_copy(other_record/${readme_name} ${readme} "${NAME}_${VERSION}.buildinfo"
+  "${NAME}_${other}.buildinfo")
 file(READ ${readme} text)
 string(FIND "${text}" "${NAME}-${VERSION}-" at)
 string(SUBSTRING "${text}" 0 ${at} before)
@@ -79,6 +82,10 @@ refuses(versions "a changelog with an entry of another version on top"
 list_argument(wrong DOCUMENTS ${DOCUMENTS} ${OUT}/other_name/${readme_name})
 refuses(versions "a document that names a release file of another version"
   "${OUT}/other_name/${readme_name}, line ${line}: the release file ${NAME}-${other} is of the version ${other}, not ${VERSION}"
+  ${fixed} ${pages} ${changelog} "${wrong}")
+list_argument(wrong DOCUMENTS ${DOCUMENTS} ${OUT}/other_record/${readme_name})
+refuses(versions "a document that names a record of another version"
+  "the release file ${NAME}_${other}.buildinfo is of the version ${other}, not ${VERSION}"
   ${fixed} ${pages} ${changelog} "${wrong}")
 list_argument(wrong DOCUMENTS ${PAGES})
 refuses(versions "documents that name no release file" "name no release file"

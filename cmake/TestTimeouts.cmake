@@ -1,10 +1,9 @@
 # How long a test of each kind may run before CTest stops it and fails it:
-# some ten times the longest one takes in any build on a machine whose
-# every core is busy, so that only a hang reaches it. There a program case,
-# which starts its program up to 200 times, takes up to 40 s under Wine;
-# the memcheck run of a whole test executable, the start of Wine's prefix
-# and the slowest release check (a package made twice) take up to 25 s; a
-# unit case and Wine's stop take a second.
+# far longer than any takes on a machine whose every core is busy, so that
+# only a hang reaches it. There the longest, a program case under Wine that
+# starts its program 200 times and the start of Wine's prefix, take up to
+# some 40 s (34 s and 35 s at a load of 14): 300 s is over seven times
+# that. A unit case and Wine's stop take a second, against 60 s.
 set(UNIT_TEST_TIMEOUT 60)
 set(PROGRAM_TEST_TIMEOUT 300)
 set(MEMCHECK_TEST_TIMEOUT 300)
