@@ -37,6 +37,8 @@ add_executable(memset_unfortified fortified_memset-win32.cc)
 program_code(memset_unfortified)
 # Written apart, as CMake drops an option given twice.
 target_compile_options(memset_unfortified PRIVATE "SHELL:-U _FORTIFY_SOURCE")
+add_executable(exceptions_probe exceptions_probe-win32.cc)
+program_code(exceptions_probe)
 add_check(windows_hardening_refuses_wrong_programs windows_hardening_test.cmake
   LABELS package windows
   ARGS ${objdump} -DPROGRAM=$<TARGET_FILE:tailclip>
@@ -46,7 +48,8 @@ add_check(windows_hardening_refuses_wrong_programs windows_hardening_test.cmake
     -DNO_DYNAMIC_BASE=$<TARGET_FILE:tailclip_without_dynamicbase>
     -DNO_NX=$<TARGET_FILE:tailclip_without_nxcompat>
     -DNO_TSAWARE=$<TARGET_FILE:tailclip_without_tsaware>
-    -DNO_STACK_PROTECTOR=$<TARGET_FILE:memset_without_stack_protector>)
+    -DNO_STACK_PROTECTOR=$<TARGET_FILE:memset_without_stack_protector>
+    -DWITH_EXCEPTIONS=$<TARGET_FILE:exceptions_probe> -DSTRIP=${CMAKE_STRIP})
 
 add_check(programs_carry_version_and_manifest windows_resources.cmake
   LABELS package windows

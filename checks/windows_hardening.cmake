@@ -3,7 +3,10 @@
 # of ASLR (high-entropy too), NX and terminal-server awareness, and the
 # stack guard's check called from their code, and the guard seeded by
 # RtlGenRandom (imported as SystemFunction036) rather than through the
-# CryptoAPI's provider, which is slow to load. FORTIFIED, unless empty, is a
+# CryptoAPI's provider, which is slow to load; and, as their symbol tables
+# show (the programs as built, before they are stripped), no C++ exception
+# runtime (__gxx_personality_seh0), which a call that may throw, such as a
+# bounds-checked substr, brings in despite -fno-exceptions. FORTIFIED, unless empty, is a
 # program built with the same flags whose one copy goes into a buffer of a
 # size the compiler knows, of a length it does not: the C library headers
 # must have made that a checked call. Run as
@@ -37,11 +40,19 @@ foreach(file IN LISTS FILES)
       message(FATAL_ERROR "${file} is not marked ${flag}")
     endif()
   endforeach()
+  objdump(symbols ${file} -t)
+  if(NOT symbols MATCHES "\n\\[ *[0-9]+\\]")
+    message(FATAL_ERROR "${file}: no symbol table to read")
+  endif()
+  if(symbols MATCHES " __gxx_personality_seh0\n")
+    message(FATAL_ERROR "${file} holds C++'s exception runtime")
+  endif()
   require_call(${file} __stack_chk_fail "no function checks the stack guard")
   if(NOT headers MATCHES "\n[ \t]+[0-9a-f]+[ \t]+[0-9]+[ \t]+SystemFunction036\n")
     message(FATAL_ERROR "${file}: the stack guard is not seeded by RtlGenRandom")
   endif()
-  message(STATUS "${file}: ASLR, NX, terminal-server aware, stack guard")
+  message(STATUS "${file}: ASLR, NX, terminal-server aware, stack guard, "
+    "no exceptions")
 endforeach()
 
 if(FORTIFIED)

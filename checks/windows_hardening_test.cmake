@@ -7,10 +7,14 @@
 # --disable-nxcompat; NO_TSAWARE, without --tsaware; NO_STACK_PROTECTOR,
 # FORTIFIED built with -fno-stack-protector. FORTIFIED itself lacks the
 # stack guard's seed, as a program not made with consoletext does, and
-# UNFORTIFIED is it built without _FORTIFY_SOURCE. Run as
+# UNFORTIFIED is it built without _FORTIFY_SOURCE. WITH_EXCEPTIONS is a
+# program built with the programs' flags that holds C++'s exception
+# runtime all the same; a copy of PROGRAM stripped with STRIP has no symbol
+# table to read. Run as
 #   cmake -DOBJDUMP=<objdump> -DPROGRAM=<exe> -DFORTIFIED=<exe> -DUNFORTIFIED=<exe>
 #         -DNO_HIGH_ENTROPY=<exe> -DNO_DYNAMIC_BASE=<exe> -DNO_NX=<exe>
-#         -DNO_TSAWARE=<exe> -DNO_STACK_PROTECTOR=<exe>
+#         -DNO_TSAWARE=<exe> -DNO_STACK_PROTECTOR=<exe> -DWITH_EXCEPTIONS=<exe>
+#         -DSTRIP=<strip>
 #         -P checks/windows_hardening_test.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/refusals.cmake)
@@ -38,3 +42,11 @@ refuses(windows_hardening "a program whose stack guard libssp seeds"
 refuses(windows_hardening "a memset the C library headers left unchecked"
   "${UNFORTIFIED}: memset is not checked"
   ${objdump} -DFILES=${PROGRAM} -DFORTIFIED=${UNFORTIFIED})
+refuses(windows_hardening "a program that holds the exception runtime"
+  "${WITH_EXCEPTIONS} holds C++'s exception runtime"
+  ${objdump} -DFILES=${WITH_EXCEPTIONS})
+set(stripped ${CMAKE_CURRENT_BINARY_DIR}/stripped-hardening-check.exe)
+execute_process(COMMAND ${STRIP} -o ${stripped} ${PROGRAM} COMMAND_ERROR_IS_FATAL ANY)
+refuses(windows_hardening "a stripped program" "${stripped}: no symbol table to read"
+  ${objdump} -DFILES=${stripped})
+file(REMOVE ${stripped})

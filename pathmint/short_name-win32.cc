@@ -37,6 +37,14 @@ bool join(wchar_t (&out)[N], std::initializer_list<std::wstring_view> parts) {
   return true;
 }
 
+// `text` without its first `count` units, which it is known to have. Not
+// substr: that checks the count, and where the check fails throws, which
+// would bring C++'s exception runtime into the program.
+std::wstring_view after(std::wstring_view text, std::size_t count) {
+  text.remove_prefix(count);
+  return text;
+}
+
 // How a path starts as it is spelt, and in its \\?\ form.
 struct Start {
   std::wstring_view plain;
@@ -72,7 +80,7 @@ bool exact_form(const wchar_t* tested, wchar_t (&exact)[EXACT_ROOM],
   for (const Start& as_spelt : AS_SPELT) {
     if (spelt.starts_with(as_spelt.plain)) {
       start = as_spelt;
-      return join(exact, {start.exact, spelt.substr(start.plain.size())});
+      return join(exact, {start.exact, after(spelt, start.plain.size())});
     }
   }
   wchar_t full[MAX_PATH];
@@ -81,7 +89,7 @@ bool exact_form(const wchar_t* tested, wchar_t (&exact)[EXACT_ROOM],
     return false;
   const std::wstring_view made_full(full, units);
   start = full_start(made_full);
-  return join(exact, {start.exact, made_full.substr(start.plain.size())});
+  return join(exact, {start.exact, after(made_full, start.plain.size())});
 }
 
 HANDLE open_for_attributes(const wchar_t* path) {
@@ -101,7 +109,7 @@ HANDLE open_exact(const wchar_t (&exact)[EXACT_ROOM]) {
   if (object != INVALID_HANDLE_VALUE || !spelt.ends_with(L'\\'))
     return object;
   wchar_t bare[EXACT_ROOM];
-  if (!join(bare, {spelt.substr(0, spelt.size() - 1)}))
+  if (!join(bare, {std::wstring_view(spelt.data(), spelt.size() - 1)}))
     return INVALID_HANDLE_VALUE;
   return open_for_attributes(bare);
 }
@@ -147,7 +155,7 @@ bool short_name_of(const wchar_t* path, wchar_t (&short_name)[MAX_PATH]) {
   const std::wstring_view found(exact_short, short_units);
   if (!found.starts_with(start.exact) || !found.ends_with(L'\\'))
     return false;
-  if (!join(short_name, {start.plain, found.substr(start.exact.size())}))
+  if (!join(short_name, {start.plain, after(found, start.exact.size())}))
     return false;
 
   // The short name is tested as the path is, and must name what it names.
