@@ -28,7 +28,7 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/ToolOnPath.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/install_script.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/objdump.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/binutils.cmake)
 
 # A .deb is read with dpkg-deb, and named for its programs' architecture
 # by dpkg-architecture.

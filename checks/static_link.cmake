@@ -4,7 +4,7 @@
 #   cmake -DOBJDUMP=<objdump> -DFILES=<a;b> -P checks/static_link.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/inputs.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/objdump.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/binutils.cmake)
 require_inputs(FILES)
 foreach(file IN LISTS FILES)
   objdump(headers ${file} --private-headers)

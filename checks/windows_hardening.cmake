@@ -14,7 +14,7 @@
 #         -P checks/windows_hardening.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/inputs.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/objdump.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/binutils.cmake)
 require_inputs(FILES)
 
 # Fails with `complaint` unless the code of `file` calls `function`, from

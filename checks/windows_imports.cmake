@@ -3,7 +3,7 @@
 #   cmake -DOBJDUMP=<objdump> -DFILES=<a.exe;b.exe> -P checks/windows_imports.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/inputs.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/objdump.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/binutils.cmake)
 require_inputs(FILES)
 set(SYSTEM_DLLS kernel32.dll msvcrt.dll ole32.dll advapi32.dll)
 
