@@ -22,6 +22,8 @@ endfunction()
 
 # For the checks of a static link: an object file, which has no program
 # headers and no import table.
-add_library(tailclip_object OBJECT ${PROJECT_SOURCE_DIR}/tailclip/tailclip.cc)
-target_link_libraries(tailclip_object PRIVATE consoletext)
-program_code(tailclip_object)
+if(STATIC_LINK)
+  add_library(tailclip_object OBJECT ${PROJECT_SOURCE_DIR}/tailclip/tailclip.cc)
+  target_link_libraries(tailclip_object PRIVATE consoletext)
+  program_code(tailclip_object)
+endif()

@@ -28,20 +28,9 @@
 #   cmake -DREADELF=<readelf> -DLINK=-static-pie -DFORTIFIED=1
 #         "-DFILES=<a;b>" "-DOBJECTS=<a.o;b.o>" -P checks/elf_hardening.cmake
 cmake_minimum_required(VERSION 3.25)
-
-if(NOT FILES OR NOT OBJECTS)
-  message(FATAL_ERROR "no program, or no object of their code, to check")
-endif()
-
-# Sets `var` to what READELF prints of `file` with the options after it.
-function(readelf var file)
-  execute_process(COMMAND ${READELF} --wide ${ARGN} ${file}
-    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
-  if(NOT result EQUAL 0 OR NOT errors STREQUAL "")
-    message(FATAL_ERROR "${READELF} ${ARGN} cannot read ${file}:\n${errors}")
-  endif()
-  set(${var} "${output}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/binutils.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/inputs.cmake)
+require_inputs(FILES OBJECTS)
 
 if(LINK STREQUAL "-static-pie")
   set(link "static-pie, bound at start")

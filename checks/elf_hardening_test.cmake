@@ -10,6 +10,7 @@
 #   cmake -DREADELF=<readelf> -DLINK=<option>
 #         -DFORTIFIED=<0|1> "-DPROBES=<probe;probe>" -P checks/elf_hardening_test.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/binutils.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/refusals.cmake)
 
 # Each probe: its name, where it is made, and what the check says of it.
@@ -48,8 +49,7 @@ foreach(probe IN LISTS PROBES)
   list(GET fields 1 program_${name})
   list(GET fields 2 object_${name})
 endforeach()
-execute_process(COMMAND ${READELF} --file-header ${object_hardening_probe}
-  OUTPUT_VARIABLE header)
+readelf(header ${object_hardening_probe} --file-header)
 if(header MATCHES "\n +Machine: +(Advanced Micro Devices X86-64|Intel 80386|AArch64)\n")
   list(APPEND places control-flow)
 endif()
@@ -76,5 +76,5 @@ foreach(probe IN LISTS PROBES)
   endif()
 endforeach()
 
-expect("no program" "" ${object_hardening_probe} "no program, or no object")
-expect("no object" ${program_hardening_probe} "" "no program, or no object")
+expect("no program" "" ${object_hardening_probe} "FILES is empty: nothing to check")
+expect("no object" ${program_hardening_probe} "" "OBJECTS is empty: nothing to check")

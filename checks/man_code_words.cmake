@@ -18,9 +18,8 @@ set(shortest_line 58)
 set(longest_line 140)
 
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/RenderManPage.cmake)
-if(NOT PAGES)
-  message(FATAL_ERROR "no manual page to check")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/inputs.cmake)
+require_inputs(PAGES)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 

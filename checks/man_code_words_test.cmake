@@ -39,6 +39,6 @@ expect(whole "")
 expect(hyphenated_code_word "‸\" / \"")
 expect(code_word_with_hyphens "-\" / \"")
 expect(no_code_word "no code word")
-refuses(man_code_words "no page" "no manual page to check" -DGROFF=${GROFF}
+refuses(man_code_words "no page" "PAGES is empty: nothing to check" -DGROFF=${GROFF}
   -DPAGES= -DWORK_DIR=${SCRATCH}/work)
 file(REMOVE_RECURSE ${SCRATCH})

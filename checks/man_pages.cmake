@@ -4,10 +4,8 @@
 #   cmake -DGROFF=<groff> "-DPAGES=<a.1;b.1>" -P checks/man_pages.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/RenderManPage.cmake)
-
-if(NOT PAGES)
-  message(FATAL_ERROR "no manual page to render")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/inputs.cmake)
+require_inputs(PAGES)
 foreach(page IN LISTS PAGES)
   render_man_page(${GROFF} ${page} as_man_shows_it HYPHENATE)
   render_man_page(${GROFF} ${page} as_text)

@@ -8,10 +8,8 @@
 #   cmake -DWITHOUT_TOOL=<without-tool> "-DTOOLS=<a;b>" -DSCRATCH=<dir>
 #         "-DCOMMAND=<program;argument...>" -P checks/missing_tool.cmake
 cmake_minimum_required(VERSION 3.25)
-
-if(NOT TOOLS OR NOT COMMAND)
-  message(FATAL_ERROR "no tool to take away, or no command to run without it")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/inputs.cmake)
+require_inputs(TOOLS COMMAND)
 list(JOIN COMMAND " " command)
 foreach(tool IN LISTS TOOLS)
   file(REMOVE_RECURSE ${SCRATCH})

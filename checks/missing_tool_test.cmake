@@ -50,5 +50,5 @@ expect("a step whose error names the tool after other words" gzip
   "${refused}")
 expect("a step that stops for one of two tools" "gzip;zip"
   "${needs_gzip}\nexit 0" "${refused} \"zip (Debian: ")
-expect("no tool" "" "exit 1" "no tool to take away")
+expect("no tool" "" "exit 1" "TOOLS is empty: nothing to check")
 file(REMOVE_RECURSE ${SCRATCH})

@@ -1,30 +1,30 @@
 # Makes a package of the build in BUILD_DIR with CPack's GENERATOR (DEB or
 # ZIP) twice, in scratch folders of its own, and fails unless
-# packaging/check-release-files (CHECK) finds them one package of PROGRAMS
-# made twice alike, right in its name, programs and entries: every entry,
-# a .deb's control files too, dated SOURCE_DATE_EPOCH, owned by root (by no
-# one in a zip) and rwxr-xr-x or rw-r--r--, in order of name, and a .deb's
-# Installed-Size counted from them alone. SOURCE_DATE_EPOCH is set in 2099,
-# later than the clock: the packaging tools only move later dates down to
-# it, and would leave the time of the run on what they write. The first
-# package is made under the umask 077, the second under 070, with
-# DEB_HOST_ARCH naming another machine's architecture, and as the user
-# nobody (65534) where this runs as root: root owns what it makes, so that
-# a package which took its owners from the files would look right if root
-# alone made it. Both are made in a time zone where the date and time of
-# SOURCE_DATE_EPOCH in UTC never happened, its clocks having skipped them.
-# Fails too unless the package holds exactly EXPECTED (paths inside the
-# package) and the folders they lie in, a .deb names its maintainer and
-# describes itself, and each of STRIPPED is without symbols or debug
-# information as OBJDUMP reads them; PROGRAMS are the names of STRIPPED.
-# Where dpkg-architecture is missing, a .deb cannot be made, and the test
-# says so and is counted as skipped. Nothing that cmake --install or cpack
-# left in the build tree, which an install as root may own, is written
-# into: cpack runs from copies of the build's install script and CPack
-# configuration (install_script.cmake). Run as
+# packaging/check-release-files, beside it, finds them one package of the
+# programs STRIPPED names made twice alike, right in its name, programs and
+# entries: every entry, a .deb's control files too, dated SOURCE_DATE_EPOCH,
+# owned by root (by no one in a zip) and rwxr-xr-x or rw-r--r--, in order of
+# name, and a .deb's Installed-Size counted from them alone.
+# SOURCE_DATE_EPOCH is set in 2099, later than the clock: the packaging
+# tools only move later dates down to it, and would leave the time of the
+# run on what they write. The first package is made under the umask 077, the
+# second under 070, with DEB_HOST_ARCH naming another machine's
+# architecture, and as the user nobody (65534) where this runs as root: root
+# owns what it makes, so that a package which took its owners from the files
+# would look right if root alone made it. Both are made in a time zone where
+# the date and time of SOURCE_DATE_EPOCH in UTC never happened, its clocks
+# having skipped them. Fails too unless the package holds exactly EXPECTED
+# (paths inside the package) and the folders they lie in, a .deb names its
+# maintainer and describes itself, and each of STRIPPED is without symbols
+# or debug information as OBJDUMP reads them. Where dpkg-architecture is
+# missing, a .deb cannot be made, and the test says so and is counted as
+# skipped. Nothing that cmake --install or cpack left in the build tree,
+# which an install as root may own, is written into: cpack runs from copies
+# of the build's install script and CPack configuration
+# (install_script.cmake). Run as
 #   cmake -DCPACK=<cpack> -DGENERATOR=DEB -DBUILD_DIR=<dir>
 #         "-DEXPECTED=<path;path>" -DOBJDUMP=<objdump> "-DSTRIPPED=<path;path>"
-#         -DCHECK=<packaging/check-release-files> -P checks/package_contents.cmake
+#         -P checks/package_contents.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/ToolOnPath.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/install_script.cmake)

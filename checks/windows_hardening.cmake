@@ -6,10 +6,10 @@
 # CryptoAPI's provider, which is slow to load; and, as their symbol tables
 # show (the programs as built, before they are stripped), no C++ exception
 # runtime (__gxx_personality_seh0), which a call that may throw, such as a
-# bounds-checked substr, brings in despite -fno-exceptions. FORTIFIED, unless empty, is a
-# program built with the same flags whose one copy goes into a buffer of a
-# size the compiler knows, of a length it does not: the C library headers
-# must have made that a checked call. Run as
+# bounds-checked substr, brings in despite -fno-exceptions. FORTIFIED,
+# unless empty, is a program built with the same flags whose one copy goes
+# into a buffer of a size the compiler knows, of a length it does not: the C
+# library headers must have made that a checked call. Run as
 #   cmake -DOBJDUMP=<objdump> "-DFILES=<a.exe;b.exe>" -DFORTIFIED=<c.exe>
 #         -P checks/windows_hardening.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -1,16 +1,16 @@
 # Fails unless checks/windows_hardening.cmake refuses each wrong input
 # below, saying what is wrong with it, and an empty FILES, and accepts
 # PROGRAM and FORTIFIED, the programs the wrong ones are made from. They are
-# built beside the programs (checks/CMakeLists.txt), each without one thing
-# the programs have: NO_HIGH_ENTROPY, NO_DYNAMIC_BASE and NO_NX, that
-# program linked with --disable-high-entropy-va, --disable-dynamicbase,
-# --disable-nxcompat; NO_TSAWARE, without --tsaware; NO_STACK_PROTECTOR,
-# FORTIFIED built with -fno-stack-protector. FORTIFIED itself lacks the
-# stack guard's seed, as a program not made with consoletext does, and
-# UNFORTIFIED is it built without _FORTIFY_SOURCE. WITH_EXCEPTIONS is a
-# program built with the programs' flags that holds C++'s exception
-# runtime all the same; a copy of PROGRAM stripped with STRIP has no symbol
-# table to read. Run as
+# built beside the programs (checks/WindowsProgramChecks.cmake), each
+# without one thing the programs have: NO_HIGH_ENTROPY, NO_DYNAMIC_BASE and
+# NO_NX, that program linked with --disable-high-entropy-va,
+# --disable-dynamicbase, --disable-nxcompat; NO_TSAWARE, without --tsaware;
+# NO_STACK_PROTECTOR, FORTIFIED built with -fno-stack-protector. FORTIFIED
+# itself lacks the stack guard's seed, as a program not made with
+# consoletext does, and UNFORTIFIED is it built without _FORTIFY_SOURCE.
+# WITH_EXCEPTIONS is a program built with the programs' flags that holds
+# C++'s exception runtime all the same; a copy of PROGRAM stripped with
+# STRIP has no symbol table to read. Run as
 #   cmake -DOBJDUMP=<objdump> -DPROGRAM=<exe> -DFORTIFIED=<exe> -DUNFORTIFIED=<exe>
 #         -DNO_HIGH_ENTROPY=<exe> -DNO_DYNAMIC_BASE=<exe> -DNO_NX=<exe>
 #         -DNO_TSAWARE=<exe> -DNO_STACK_PROTECTOR=<exe> -DWITH_EXCEPTIONS=<exe>

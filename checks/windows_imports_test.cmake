@@ -1,9 +1,10 @@
 # Fails unless checks/windows_imports.cmake refuses each wrong input below,
-# saying what is wrong with it, and an empty FILES, and accepts PROGRAM,
-# the program the wrong ones are made from. They are built beside the
-# programs (checks/CMakeLists.txt): DYNAMIC, that program linked without
+# saying what is wrong with it, and an empty FILES, and accepts PROGRAM, the
+# program the wrong ones are made from. They are built beside the programs
+# (checks/WindowsProgramChecks.cmake): DYNAMIC, that program linked without
 # -static, which imports a DLL of GCC's runtime, RUNTIME_DLL, that Windows
-# does not ship; OBJECT, an object file, which has no import table. NOT_PE is a file objdump cannot read. Run as
+# does not ship; OBJECT, an object file, which has no import table. NOT_PE
+# is a file objdump cannot read. Run as
 #   cmake -DOBJDUMP=<objdump> -DPROGRAM=<exe> -DDYNAMIC=<exe> -DRUNTIME_DLL=<dll>
 #         -DOBJECT=<file.obj> -DNOT_PE=<file> -P checks/windows_imports_test.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -1,8 +1,8 @@
 # Fails unless checks/windows_resources.cmake refuses each wrong input
 # below, saying what is wrong with it, and an empty FILES or VERSION, and
 # accepts PROGRAM, the program the wrong ones are made from. They are built
-# beside the programs (checks/CMakeLists.txt), each with the resources of
-# packaging/windows but for one thing: NO_RESOURCES has none;
+# beside the programs (checks/WindowsProgramChecks.cmake), each with the
+# resources of packaging/windows but for one thing: NO_RESOURCES has none;
 # NO_SUPPORTED_OS a manifest without its supportedOS; AS_ADMINISTRATOR one
 # that asks to run as administrator; NO_DESCRIPTION an empty description.
 # Run as

@@ -28,9 +28,9 @@ endif()
 # SANITIZE also links the programs dynamically and keeps memcheck away,
 # which cannot run sanitized code. A sanitizer asked for in the flags
 # instead (CXXFLAGS, LDFLAGS) would do neither, so it stops here.
-string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
-foreach(flags CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_${type}
-    CMAKE_EXE_LINKER_FLAGS CMAKE_EXE_LINKER_FLAGS_${type})
+string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+foreach(flags CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_${build_type}
+    CMAKE_EXE_LINKER_FLAGS CMAKE_EXE_LINKER_FLAGS_${build_type})
   if(NOT SANITIZE AND " ${${flags}}" MATCHES " (-fsanitize=[^ ]*)")
     message(FATAL_ERROR "${flags} asks for a sanitizer (${CMAKE_MATCH_1}): "
       "build with -DSANITIZE=ON instead, which gives AddressSanitizer and "
