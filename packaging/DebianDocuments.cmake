@@ -23,7 +23,7 @@ foreach(program IN LISTS PROGRAMS)
   install(FILES ${documents}/${program}.1.gz
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
-gzipped_document(${PROJECT_SOURCE_DIR}/packaging/changelog changelog)
+gzipped_document(${PROJECT_SOURCE_DIR}/debian/changelog changelog)
 get_property(gzipped GLOBAL PROPERTY GZIPPED_DOCUMENTS)
 add_custom_target(documents ALL DEPENDS ${gzipped})
 
@@ -56,7 +56,7 @@ install(FILES README.md ${documents}/copyright ${documents}/changelog.gz
 if(STATIC_LINK AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
   set(LINTIAN_OVERRIDE
     ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides/${PROJECT_NAME})
-  install(FILES packaging/lintian-overrides
+  install(FILES debian/pathmint-tailclip.lintian-overrides
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
     RENAME ${PROJECT_NAME} COMPONENT lintian EXCLUDE_FROM_ALL)
 endif()
