@@ -1,5 +1,7 @@
 #include "pathmint_runner.h"
 
+#include <string_view>
+
 namespace pathmint_test {
 
 using testsupport::exit_status_seen;
@@ -25,7 +27,12 @@ std::string expect_name(const ProgramRun& run, const std::string& before,
     return "";
   EXPECT_EQ(run.out.substr(0, before.size()), before);
   std::string digits = run.out.substr(before.size(), 32);
+  // Lower-case hexadecimal digits, of a version-4 GUID of the RFC variant,
+  // as pathmint makes them.
   EXPECT_EQ(digits.find_first_not_of("0123456789abcdef"), std::string::npos)
+      << digits;
+  EXPECT_EQ(digits[12], '4') << digits;
+  EXPECT_NE(std::string_view("89ab").find(digits[16]), std::string_view::npos)
       << digits;
   EXPECT_EQ(run.out.substr(before.size() + 32), end);
   return digits;
