@@ -14,7 +14,6 @@
 
 namespace {
 
-
 // The messages of the failures that expect_clean_run reports for `probe`.
 std::vector<std::string> failures_of_clean_run(const char* probe) {
   testing::TestPartResultArray results;
