@@ -21,9 +21,19 @@ function(program_objects var)
   set(${var} ${objects} PARENT_SCOPE)
 endfunction()
 
+# binutils' readelf reads the programs of every machine, and its output is
+# what the check reads; a toolchain's own (llvm-readelf with clang) words
+# it otherwise.
+needed_tool(READELF_PROGRAM binutils "${TESTS_NEED}" NAMES readelf)
 program_objects(objects ${PROGRAMS})
+# glibc's headers check the printf family for GCC alone.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(printf_checked ${FORTIFIED})
+else()
+  set(printf_checked 0)
+endif()
 add_project_test(programs_are_hardened LABELS package
-  COMMAND ${CMAKE_COMMAND} -DREADELF=${CMAKE_READELF}
-    -DLINK=${PROGRAM_LINK_OPTIONS} -DFORTIFIED=${FORTIFIED}
+  COMMAND ${CMAKE_COMMAND} -DREADELF=${READELF_PROGRAM}
+    -DLINK=${PROGRAM_LINK_OPTIONS} -DFORTIFIED=${printf_checked}
     "-DFILES=${SHIPPED_PROGRAMS}" "-DOBJECTS=${objects}"
     -P ${CMAKE_CURRENT_SOURCE_DIR}/elf_hardening.cmake)

@@ -18,8 +18,10 @@
 # - _FORTIFY_SOURCE=2, where FORTIFIED is true: no object calls printf,
 #   fprintf, vprintf, vfprintf, dprintf or vdprintf itself, which glibc's
 #   headers turn at that level into checked __*_chk calls, whatever the
-#   arguments. (Other calls are checked only where a buffer's size is known,
-#   so no rule holds for them.)
+#   arguments. They do so for GCC alone, whose __builtin_va_arg_pack they
+#   need, so a build with another compiler passes FORTIFIED false. (Other
+#   calls are checked only where a buffer's size is known, so no rule holds
+#   for them.)
 # - control-flow protection: every object marked in its GNU property note,
 #   on x86 for IBT and SHSTK (-fcf-protection), on AArch64 for BTI and PAC
 #   (-mbranch-protection=standard); other machines have none. The programs
@@ -101,7 +103,7 @@ endif()
 list(REMOVE_DUPLICATES checked)
 list(JOIN checked ", " checked)
 if(NOT FORTIFIED)
-  set(checked "none, in a build that is not fortified")
+  set(checked "not read, in a build that glibc does not check")
 elseif(NOT checked)
   set(checked "none")
 endif()
