@@ -13,6 +13,6 @@ if(NOT WIN32 AND NOT CMAKE_CROSSCOMPILING AND NOT SANITIZE)
 elseif(SANITIZE)
   tests_left_out("the memcheck runs"
     "memcheck cannot run code built with the sanitizers")
-else()
+elseif(NOT WIN32)
   tests_left_out("the memcheck runs" "memcheck runs programs of this machine only")
 endif()
