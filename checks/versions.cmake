@@ -2,7 +2,8 @@
 # VERSION, the version of project() in CMakeLists.txt: the .TH line of each
 # manual page of PAGES, the top entry of the changelog CHANGELOG, and each
 # release file name that the DOCUMENTS give (NAME, the packages' name, then
-# "-" or "_" and a version; the record's name then ".buildinfo"). Those are
+# "-" or "_" and a version; the source package's files then ".dsc" or
+# ".tar.xz"). Those are
 # read by users and by other checks as they stand, so they are written out
 # rather than made from project(), and this check ties them to it. The
 # documents must name one release file at least. The date of each .TH line
@@ -81,8 +82,9 @@ foreach(document IN LISTS DOCUMENTS)
     math(EXPR named "${named} + 1")
     string(LENGTH "${NAME}-" skip)
     string(SUBSTRING "${name}" ${skip} -1 version)
-    # The record, NAME_VERSION.buildinfo, has letters after the version.
-    string(REGEX REPLACE "\\.buildinfo$" "" version "${version}")
+    # The source package, NAME_VERSION.dsc and NAME_VERSION.tar.xz, has
+    # letters after the version.
+    string(REGEX REPLACE "\\.(dsc|tar\\.xz)$" "" version "${version}")
     if(NOT version STREQUAL VERSION)
       string(FIND "${text}" "${name}" at)
       line_at(line "${text}" ${at})

@@ -2,8 +2,8 @@
 # manual page as plain UTF-8 text, since Windows has no man. The text is
 # rendered from the page at build time, so each rule is written once.
 
-tool_on_path(GROFF_PROGRAM groff groff-base REQUIRED
-  "to render the manual pages as text")
+needed_tool(GROFF_PROGRAM groff-base "to render the manual pages as text"
+  NAMES groff)
 set(documents ${PROJECT_BINARY_DIR}/documents)
 set(texts "")
 foreach(page IN LISTS PROGRAMS)
