@@ -11,8 +11,10 @@
 // what it spells, dots and all. A plain file counts as named too, though
 // the separator after it leaves it no directory. The short name is a full
 // path that starts as the full path of `path` does (C:\, \\server\, \\.\,
-// \\?\ or \??\), and ends in a separator only where `path` does, in that
-// same one. False, with `short_name` not to be read, when there is no such
+// \\?\ or \??\), and ends in a separator only where `path` does: in that
+// same one, but for a backslash where the short name starts with \\?\ or
+// \??\, which make a slash part of a name ("//?/C:/d/" starts so once it is
+// made full). False, with `short_name` not to be read, when there is no such
 // name, when `path` or the short name, with a separator after it, needs
 // MAX_PATH units or more (a longer path the path functions take only in
 // the \\?\ form), or when what the short name names is not what `path`
