@@ -157,7 +157,7 @@ bool short_name_of(const wchar_t* path, wchar_t (&short_name)[MAX_PATH]) {
   if (!exact_form(short_name, exact, start))
     return false;
   wchar_t exact_short[EXACT_ROOM];
-  const DWORD short_units = GetShortPathNameW(exact, exact_short, EXACT_ROOM);
+  const DWORD short_units = query_short_path(exact, exact_short, EXACT_ROOM);
   if (short_units == 0 || short_units >= EXACT_ROOM)
     return false;
   const std::wstring_view found(exact_short, short_units);

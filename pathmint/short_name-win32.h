@@ -21,4 +21,9 @@
 // names.
 bool short_name_of(const wchar_t* path, wchar_t (&short_name)[MAX_PATH]);
 
+// GetShortPathNameW, in a file of its own (short_path_query-win32.cc), so
+// that a test build can link one that answers as a volume without short
+// names does.
+DWORD query_short_path(const wchar_t* path, wchar_t* short_path, DWORD units);
+
 #endif  // PATHMINT_SHORT_NAME_WIN32_H_

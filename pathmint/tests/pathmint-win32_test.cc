@@ -162,6 +162,28 @@ TEST_F(PathmintOnWindows, DirectoryTheCodePageCannotSpellGoesByItsShortName) {
   expect_short_name(pathmint({"TMP=" + lukasz}, {"ab"}), lukasz);
 }
 
+// On a volume that keeps no short names, the short-name query gives the
+// long name back: a directory that the code page cannot spell has then no
+// spelling there at all, and is passed over untried, with no "*p = " line,
+// as if it did not exist, and TEMP is not tried after TMP. The pathmint of
+// PATHMINT_NO_SHORT_NAMES_PATH has such a query.
+TEST_F(PathmintOnWindows, DirectoryWithoutSpellableShortNameIsPassedOver) {
+  const std::string yuri = scratch_.make_dir(kYuri);
+  const ChildConsole console(850);
+  for (const char* separator : {"", "\\", "/"}) {
+    SCOPED_TRACE(separator);
+    expect_name(
+        testsupport::run_program(PATHMINT_NO_SHORT_NAMES_PATH, {"ab"},
+                                 {"TMP=" + yuri + separator, "TEMP=" + dir_}),
+        "ab");
+  }
+  // Where the code page spells it, the directory is taken as spelt.
+  const ChildConsole utf8(65001);
+  expect_name(testsupport::run_program(PATHMINT_NO_SHORT_NAMES_PATH, {"ab"},
+                                       {"TMP=" + yuri + "\\"}),
+              diagnostic('\\') + yuri + "\\ab");
+}
+
 // A directory below the scratch one whose UTF-8 path is exactly `bytes`
 // bytes long: parts of `part` while they fit, then as many letters as are
 // left. In a UTF-8 console that is its length as printed.
