@@ -1,12 +1,14 @@
 # Fails unless FILES, ELF programs linked as LINK says (-static-pie or
-# -static), and OBJECTS, the object files of their own code, carry the
-# hardening the build gives them, as far as it leaves a mark, read with
-# READELF:
+# -static), and OBJECTS, the object files of their own code, are static and
+# carry the hardening the build gives them, as far as it leaves a mark,
+# read with READELF:
 # - static-pie: of type DYN and flagged PIE; -static: of type EXEC with no
-#   dynamic section. Either way with no program interpreter.
-# - -z now (static-pie): bound at start, FLAGS BIND_NOW and FLAGS_1 NOW; a
-#   static program has no dynamic relocations to bind.
-# - -z relro: a GNU_RELRO segment.
+#   dynamic section. Either way with no program interpreter and no shared
+#   library needed: a static link that a toolchain quietly made dynamic
+#   shows here.
+# - -z relro and -z now are read right by Debian's hardening-check, which
+#   the package's tests run on the installed programs (debian/tests); it
+#   reads the rest of a static program wrong, so the rest is read here.
 # - -fno-exceptions: no C++ exception runtime (__gxx_personality_v0) in the
 #   programs, which code that cleans up on the way out would need with
 #   exceptions.
@@ -16,8 +18,10 @@
 # - _FORTIFY_SOURCE=2, where FORTIFIED is true: no object calls printf,
 #   fprintf, vprintf, vfprintf, dprintf or vdprintf itself, which glibc's
 #   headers turn at that level into checked __*_chk calls, whatever the
-#   arguments. (Other calls are checked only where a buffer's size is known,
-#   so no rule holds for them.)
+#   arguments. They do so for GCC alone, whose __builtin_va_arg_pack they
+#   need, so a build with another compiler passes FORTIFIED false. (Other
+#   calls are checked only where a buffer's size is known, so no rule holds
+#   for them.)
 # - control-flow protection: every object marked in its GNU property note,
 #   on x86 for IBT and SHSTK (-fcf-protection), on AArch64 for BTI and PAC
 #   (-mbranch-protection=standard); other machines have none. The programs
@@ -33,7 +37,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/inputs.cmake)
 require_inputs(FILES OBJECTS)
 
 if(LINK STREQUAL "-static-pie")
-  set(link "static-pie, bound at start")
+  set(link "static-pie")
 else()
   set(link "static")
 endif()
@@ -44,10 +48,6 @@ foreach(file IN LISTS FILES)
         NOT headers MATCHES "\\(FLAGS_1\\) +Flags:[^\n]* PIE")
       message(FATAL_ERROR "${file} is not position-independent")
     endif()
-    if(NOT headers MATCHES "\\(FLAGS\\) +BIND_NOW" OR
-        NOT headers MATCHES "\\(FLAGS_1\\) +Flags:[^\n]* NOW")
-      message(FATAL_ERROR "${file} is not bound at start (-z now)")
-    endif()
   elseif(NOT headers MATCHES "\n +Type: +EXEC " OR
       NOT headers MATCHES "\nThere is no dynamic section in this file")
     message(FATAL_ERROR "${file} is not a static program")
@@ -55,13 +55,13 @@ foreach(file IN LISTS FILES)
   if(headers MATCHES "\n +INTERP ")
     message(FATAL_ERROR "${file} names a program interpreter")
   endif()
-  if(NOT headers MATCHES "\n +GNU_RELRO ")
-    message(FATAL_ERROR "${file} has no read-only relocations (-z relro)")
+  if(headers MATCHES "\\(NEEDED\\)[^\n]*")
+    message(FATAL_ERROR "${file} needs a shared library: ${CMAKE_MATCH_0}")
   endif()
   if(headers MATCHES " __gxx_personality_v0\n")
     message(FATAL_ERROR "${file} holds C++'s exception runtime")
   endif()
-  message(STATUS "${file}: ${link}, read-only relocations, no exceptions")
+  message(STATUS "${file}: ${link}, no shared library, no exceptions")
 endforeach()
 
 set(stack_protected "")
@@ -103,7 +103,7 @@ endif()
 list(REMOVE_DUPLICATES checked)
 list(JOIN checked ", " checked)
 if(NOT FORTIFIED)
-  set(checked "none, in a build that is not fortified")
+  set(checked "not read, in a build that glibc does not check")
 elseif(NOT checked)
   set(checked "none")
 endif()

@@ -2,7 +2,10 @@
 # wherever man may break its lines: a word set in bold or italic (a
 # command, a variable, a path, a program's name, a placeholder) is neither
 # hyphenated nor broken after a dash within it, so that what a reader
-# copies runs. Prose may be hyphenated. Each page is rendered as man renders
+# copies runs. Prose may be hyphenated, but for a word that starts with a
+# capital letter (of ASCII), so that no name reads as "Power-Shell" or
+# "Win-dows"; a word at the start of a sentence is held to it too, as
+# nothing here tells it from a name. Each page is rendered as man renders
 # it on a terminal (cmake/RenderManPage.cmake, words hyphenated, bold and
 # italic kept), at every line length from 58 to 140 columns: man gives a
 # terminal of W columns a line of 39W/40 (58 to 136 for 60 to 140 columns),
@@ -69,11 +72,11 @@ function(read_line line shown marked)
   set(${marked} "${fonts}" PARENT_SCOPE)
 endfunction()
 
-# In `faults`, a line for each place where `page` breaks a code word across
-# lines at some width (the two parts of the word), or "no code word" when it
-# sets nothing in bold or italic; only those of the first width that breaks
-# one.
-function(broken_code_words page faults)
+# In `faults`, a line for each place where `page` breaks a code word, or
+# hyphenates a word that starts with a capital letter, at some width (the
+# two parts of the word), or "no code word" when it sets nothing in bold or
+# italic; only those of the first width that breaks one.
+function(broken_words page faults)
   set(found "")
   set(code_seen FALSE)
   foreach(columns RANGE ${shortest_line} ${longest_line})
@@ -97,14 +100,21 @@ function(broken_code_words page faults)
         set(code_seen TRUE)
       endif()
       # The line before ends in a hyphen groff added to a code word, or it
-      # and this one hold the two parts of a code word broken after a dash.
+      # and this one hold the two parts of a code word broken after a dash;
+      # or it ends in a hyphen groff added to a word with a capital first.
       set(code_starts FALSE)
       if(marked MATCHES "^ *${code_mark}")
         set(code_starts TRUE)
       endif()
+      set(kind "")
       if(before MATCHES "${code_mark}${soft_hyphen}$"
           OR (code_starts AND before MATCHES "${soft_hyphen}$")
           OR (code_starts AND before MATCHES "${code_mark}${dash}$"))
+        set(kind "a code word")
+      elseif(before_shown MATCHES "(^| )[^ A-Za-z0-9]*[A-Z][^ ]*${soft_hyphen}$")
+        set(kind "a word that starts with a capital letter")
+      endif()
+      if(NOT kind STREQUAL "")
         string(REGEX MATCH "[^ ]*$" first "${before_shown}")
         string(REGEX MATCH "^ *[^ ]*" second "${shown}")
         string(STRIP "${second}" second)
@@ -115,7 +125,7 @@ function(broken_code_words page faults)
           string(REPLACE "${backslash}" "\\" ${part} "${${part}}")
         endforeach()
         string(APPEND found
-          "at ${columns} columns: \"${first}\" / \"${second}\"\n")
+          "at ${columns} columns, ${kind}: \"${first}\" / \"${second}\"\n")
       endif()
       set(before "${marked}")
       set(before_shown "${shown}")
@@ -129,12 +139,12 @@ endfunction()
 
 set(failed "")
 foreach(page IN LISTS PAGES)
-  broken_code_words(${page} faults)
+  broken_words(${page} faults)
   if(faults STREQUAL "")
-    message(STATUS "${page}: every code word whole at ${shortest_line} to "
-      "${longest_line} columns")
+    message(STATUS "${page}: every code word, and every word that starts "
+      "with a capital letter, whole at ${shortest_line} to ${longest_line} columns")
   else()
-    string(APPEND failed "${page} breaks a code word across lines:\n${faults}")
+    string(APPEND failed "${page} breaks a word that must stay whole:\n${faults}")
   endif()
 endforeach()
 file(REMOVE_RECURSE ${WORK_DIR})

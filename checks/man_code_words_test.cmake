@@ -12,6 +12,12 @@ file(MAKE_DIRECTORY ${SCRATCH})
 set(start ".TH WRONG 1\n.SH DESCRIPTION\n")
 string(REPEAT ".B \\%hyphenation\nand\n" 40 repeated)
 file(WRITE ${SCRATCH}/whole.1 "${start}A bold word kept whole:\n${repeated}so on.\n")
+# A word of prose that starts with a capital letter, as a name does: groff
+# hyphenates it unless the page lists it after .hw.
+string(REPEAT "and Hyphenation\n" 40 names)
+file(WRITE ${SCRATCH}/hyphenated_name.1 "${start}A name:\n${names}so on.\n")
+file(WRITE ${SCRATCH}/name_listed.1
+  "${start}.hw Hyphenation\nA name:\n${names}so on.\n")
 string(REPEAT ".B hyphenation\nand\n" 40 repeated)
 file(WRITE ${SCRATCH}/hyphenated_code_word.1
   "${start}A bold word that groff may hyphenate:\n${repeated}so on.\n")
@@ -34,10 +40,12 @@ function(expect name complaint)
 endfunction()
 
 expect(whole "")
+expect(name_listed "")
 # Where groff hyphenated the word, it ends its first part in the check's
 # soft hyphen; where it broke it after a plain hyphen, in that hyphen.
 expect(hyphenated_code_word "‸\" / \"")
 expect(code_word_with_hyphens "-\" / \"")
+expect(hyphenated_name "a word that starts with a capital letter: \"Hy")
 expect(no_code_word "no code word")
 refuses(man_code_words "no page" "PAGES is empty: nothing to check" -DGROFF=${GROFF}
   -DPAGES= -DWORK_DIR=${SCRATCH}/work)

@@ -5,7 +5,10 @@
 # "-" or "_" and a version; the record's name then ".buildinfo"). Those are
 # read by users and by other checks as they stand, so they are written out
 # rather than made from project(), and this check ties them to it. The
-# documents must name one release file at least. Run as
+# documents must name one release file at least. The date of each .TH line
+# (2026-12-20) must be the day that the top entry was signed on, as its
+# last line, in Debian's format, writes it
+# (" -- Name <mail>  Sun, 20 Dec 2026 06:40:00 +0000"). Run as
 #   cmake -DVERSION=<x.y.z> -DNAME=<name> "-DPAGES=<a.1;b.1>" -DCHANGELOG=<file>
 #         "-DDOCUMENTS=<a.md;b.md>" -P checks/versions.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -21,18 +24,6 @@ function(line_at var text at)
   set(${var} ${line} PARENT_SCOPE)
 endfunction()
 
-foreach(page IN LISTS PAGES)
-  file(READ ${page} text)
-  # .TH title section date "program version" ...
-  if(NOT text MATCHES "(^|\n)\\.TH [^ \n]+ [^ \n]+ [^ \n]+ \"[^ \"\n]+ ([^\"\n]*)\"")
-    message(FATAL_ERROR "${page}: no .TH line that gives a program and its version")
-  endif()
-  if(NOT CMAKE_MATCH_2 STREQUAL VERSION)
-    message(FATAL_ERROR
-      "${page}: its .TH line gives the version ${CMAKE_MATCH_2}, not ${VERSION}")
-  endif()
-endforeach()
-
 file(READ ${CHANGELOG} text)
 # package (version) distribution; urgency
 if(NOT text MATCHES "^[^ \n]+ \\(([^)\n]*)\\)")
@@ -42,6 +33,45 @@ if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
   message(FATAL_ERROR
     "${CHANGELOG}: its top entry is of the version ${CMAKE_MATCH_1}, not ${VERSION}")
 endif()
+# The top entry ends in the first line that starts with " -- ": the name,
+# the mail address, two blanks and the date, whose day, month and year, as
+# written, make the date of the pages.
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(JOIN months "|" month_names)
+if(NOT text MATCHES "\n( -- [^\n]*)")
+  message(FATAL_ERROR "${CHANGELOG}: no line starts with \" -- \", to end the top entry")
+endif()
+set(signature "${CMAKE_MATCH_1}")
+if(NOT signature MATCHES "^ -- [^<\n]*[^ <\n] <[^>\n]+>  (Mon|Tue|Wed|Thu|Fri|Sat|Sun), ([0-9][0-9]?) (${month_names}) ([0-9][0-9][0-9][0-9]) [0-9][0-9]:[0-9][0-9]:[0-9][0-9] [+-][0-9][0-9][0-9][0-9]$")
+  message(FATAL_ERROR "${CHANGELOG}: the line that ends the top entry is not "
+    "\" -- Name <mail>\", two blanks and a date such as "
+    "\"Sun, 20 Dec 2026 06:40:00 +0000\", but \"${signature}\"")
+endif()
+list(FIND months ${CMAKE_MATCH_3} month)
+math(EXPR month "${month} + 1")
+math(EXPR day "${CMAKE_MATCH_2}")
+foreach(part month day)
+  if(${part} LESS 10)
+    set(${part} 0${${part}})
+  endif()
+endforeach()
+set(date ${CMAKE_MATCH_4}-${month}-${day})
+
+foreach(page IN LISTS PAGES)
+  file(READ ${page} text)
+  # .TH title section date "program version" ...
+  if(NOT text MATCHES "(^|\n)\\.TH [^ \n]+ [^ \n]+ ([^ \n]+) \"[^ \"\n]+ ([^\"\n]*)\"")
+    message(FATAL_ERROR "${page}: no .TH line that gives a program and its version")
+  endif()
+  if(NOT CMAKE_MATCH_3 STREQUAL VERSION)
+    message(FATAL_ERROR
+      "${page}: its .TH line gives the version ${CMAKE_MATCH_3}, not ${VERSION}")
+  endif()
+  if(NOT CMAKE_MATCH_2 STREQUAL date)
+    message(FATAL_ERROR "${page}: its .TH line gives the date ${CMAKE_MATCH_2}, "
+      "not ${date}, that of the top entry of ${CHANGELOG}")
+  endif()
+endforeach()
 
 set(named 0)
 foreach(document IN LISTS DOCUMENTS)
@@ -67,4 +97,5 @@ endif()
 list(JOIN PAGES ", " pages)
 list(JOIN DOCUMENTS ", " documents)
 message(STATUS "${pages}, ${CHANGELOG} and the ${named} release files "
-  "named in ${documents} give the version ${VERSION}")
+  "named in ${documents} give the version ${VERSION}, and the pages and the "
+  "changelog the date ${date}")

@@ -1,6 +1,6 @@
-# GoogleTest, for the test executables: where it is found, the target
-# GTest::gtest_main stands for it; without it the GoogleTest executables
-# are not built, and the checks alone are tests.
+# GoogleTest, for the test executables: the target GTest::gtest_main stands
+# for it. A build with tests and without GoogleTest stops here, naming it:
+# its cases would otherwise vanish from every run.
 
 # GoogleTest is compiled from the sources Debian ships, with this build's
 # compiler, C++ library and flags: the system's library is built for one
@@ -17,7 +17,7 @@ if(EXISTS ${GOOGLETEST_SOURCE_DIR}/CMakeLists.txt)
 else()
   find_package(GTest QUIET)
   if(NOT GTest_FOUND)
-    tests_left_out("the GoogleTest executables, every case of theirs and their memcheck runs"
-      "GoogleTest is not found (Debian: googletest or libgtest-dev)")
+    needed("GoogleTest, its sources in ${GOOGLETEST_SOURCE_DIR} or its library"
+      googletest "${TESTS_NEED}")
   endif()
 endif()

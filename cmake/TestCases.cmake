@@ -1,4 +1,6 @@
-# How test executables become CTest tests.
+# How tests are registered: `add_project_test` for a single command, and
+# `add_gtest_executable` for each case of a GoogleTest executable. Nothing
+# else calls add_test.
 
 # Defines the macro `name` for `target` as the C strings given after it,
 # separated by commas: the elements of an array of strings.
@@ -8,6 +10,31 @@ function(define_string_list target name)
   list(TRANSFORM quoted APPEND "\"")
   list(JOIN quoted "," quoted)
   target_compile_definitions(${target} PRIVATE "${name}=${quoted}")
+endfunction()
+
+# add_project_test(<name> [LABELS <label>...] [TIMEOUT <seconds>]
+#                  [FIXTURES <fixture>...] COMMAND <command> [<arg>...])
+# The test <name> runs the command, with the labels of its kind
+# (cmake/TestLabels.cmake) and CHECK_TEST_TIMEOUT unless TIMEOUT says
+# otherwise; it needs the test fixtures FIXTURES (Wine's running server).
+# Only Wine's own start and stop have no label.
+function(add_project_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "LABELS;FIXTURES;COMMAND")
+  if(NOT arg_COMMAND OR arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "add_project_test(${name}): no COMMAND, or words "
+      "it does not take: ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  add_test(NAME ${name} COMMAND ${arg_COMMAND})
+  if(arg_LABELS)
+    label_tests(${name} LABELS ${arg_LABELS})
+  endif()
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT ${CHECK_TEST_TIMEOUT})
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+  if(arg_FIXTURES)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${arg_FIXTURES}")
+  endif()
 endfunction()
 
 include(GoogleTest)
@@ -41,13 +68,12 @@ endfunction()
 # time, and a new case, or a new source of the executable, needs no line
 # here. An executable with no _test.cc source, or a _test.cc source with no
 # case, stops the configuration: its cases would vanish from every run
-# unseen. A case that GoogleTest skips (a tool it needs is missing) counts
-# as skipped. Under Wine, a damaged heap that Wine reports, in the test's
-# own process or in a program it runs (whose reports reach the same
-# output), fails the test. Where the build has memcheck, the whole
-# executable runs under it too, as <target>_memcheck, labelled "memcheck":
-# one run of valgrind for all its cases, since a run for each case would
-# cost each a start of valgrind, about a second.
+# unseen. Under Wine, a damaged heap that Wine reports, in the test's own
+# process or in a program it runs (whose reports reach the same output),
+# fails the test. Where the build has memcheck, the whole executable runs
+# under it too, as <target>_memcheck, labelled "memcheck": one run of
+# valgrind for all its cases, since a run for each case would cost each a
+# start of valgrind, about a second.
 function(add_gtest_executable target)
   get_target_property(sources ${target} SOURCES)
   list(FILTER sources INCLUDE REGEX "_test\\.cc$")
@@ -76,18 +102,12 @@ function(add_gtest_executable target)
     endif()
     label_tests(${cases} LABELS ${labels})
     set_tests_properties(${cases} PROPERTIES
-      TIMEOUT ${timeout} SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
-      FAIL_REGULAR_EXPRESSION "${failures}")
+      TIMEOUT ${timeout} FAIL_REGULAR_EXPRESSION "${failures}")
   endforeach()
   if(MEMCHECK_COMMAND)
     define_string_list(${target} MEMCHECK_COMMAND ${MEMCHECK_COMMAND})
-    add_test(NAME ${target}_memcheck
-      COMMAND ${CMAKE_COMMAND} "-DMEMCHECK=${MEMCHECK_COMMAND}"
-        -DTEST=$<TARGET_FILE:${target}>
-        -P ${PROJECT_SOURCE_DIR}/testlaunchers/memcheck.cmake)
-    label_tests(${target}_memcheck LABELS memcheck)
-    set_tests_properties(${target}_memcheck PROPERTIES
+    add_project_test(${target}_memcheck LABELS memcheck
       TIMEOUT ${MEMCHECK_TEST_TIMEOUT}
-      SKIP_REGULAR_EXPRESSION "is missing: install valgrind")
+      COMMAND ${MEMCHECK_COMMAND} $<TARGET_FILE:${target}>)
   endif()
 endfunction()

@@ -1,9 +1,9 @@
 # The labels of the tests, for `ctest -L` and the test presets' filters:
 # each test carries those of its kind (HACKING.md, Tests, tells each one).
-# A label misspelt would select nothing, or leave a test out of a run,
-# unseen: `label_tests` gives only these, and cmake/TestPresets.cmake lets
-# the presets filter by these alone.
-set(TEST_LABELS unit program memcheck windows documents package)
+# A label misspelt on a test would leave it out of the runs that select
+# its kind, unseen: `label_tests` gives only these. (A preset whose filter
+# selects nothing fails its run: the presets' noTestsAction.)
+set(TEST_LABELS unit program memcheck windows documents package fuzz)
 
 # label_tests(<test>... LABELS <label>...): gives the tests the labels, or
 # stops the configuration, naming a label that is not one of TEST_LABELS.

@@ -1,5 +1,5 @@
-# Cross-compiles for 64-bit Windows with Debian's MinGW-w64 and runs what it
-# builds (the tests, through CTest) under Wine.
+# Cross-compiles for 64-bit Windows with Debian's MinGW-w64; the tests run
+# under Wine (cmake/Wine.cmake).
 #
 #   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
 #
@@ -18,9 +18,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-include(${CMAKE_CURRENT_LIST_DIR}/ToolOnPath.cmake)
-tool_on_path(WINE_PROGRAM "wine;wine64" wine)
-if(WINE_PROGRAM)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_PROGRAM})
-endif()

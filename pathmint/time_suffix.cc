@@ -1,7 +1,8 @@
 #include "time_suffix.h"
 
-#include <charconv>
+#include <cinttypes>
 #include <cstddef>
+#include <cstdio>
 
 #include "name_buffer.h"
 
@@ -50,16 +51,17 @@ const char* stamp_code(std::int64_t seconds) {
 }
 
 void append_time_suffix(char* name, ClockReading reading) {
-  // Two decimal numbers of at most 20 bytes each, and a terminator.
+  // Two decimal numbers of at most 20 bytes each, and a terminator: they
+  // always fit. snprintf rather than std::to_chars, which libc++ keeps in
+  // its library, built with exceptions, and so would bring C++'s exception
+  // runtime into a program linked with it statically.
   char reading_text[64];
-  char* const reading_last = reading_text + sizeof reading_text - 1;
-  char* end = std::to_chars(reading_text, reading_last, reading.seconds).ptr;
-  end = std::to_chars(end, reading_last, reading.microseconds).ptr;
-  *end = '\0';
-
+  static_cast<void>(std::snprintf(reading_text, sizeof reading_text,
+                                  "%" PRId64 "%" PRId32, reading.seconds,
+                                  reading.microseconds));
   char hash_text[64];
-  char* const hash_last = hash_text + sizeof hash_text - 1;
-  *std::to_chars(hash_text, hash_last, digits_hash(reading_text)).ptr = '\0';
+  static_cast<void>(std::snprintf(hash_text, sizeof hash_text, "%" PRId32,
+                                  digits_hash(reading_text)));
 
   append_text(name, hash_text, sizeof hash_text);
   append_text(name, stamp_code(reading.seconds), CODE_SYMBOLS);

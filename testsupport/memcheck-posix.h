@@ -2,31 +2,19 @@
 #define TESTSUPPORT_MEMCHECK_POSIX_H_
 
 // For POSIX tests that run a program under valgrind's memcheck, as the
-// build's MEMCHECK_COMMAND (valgrind and its options) has it: any report
-// goes to standard error and changes the exit status.
+// build's MEMCHECK_COMMAND (valgrind and its options, cmake/Memcheck.cmake)
+// has it: any report goes to standard error and changes the exit status.
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "tool_test-posix.h"
+#include "host_command-posix.h"
 
 namespace testsupport {
 
 inline const std::vector<std::string> kMemcheck = {MEMCHECK_COMMAND};
-
-struct Memcheck {
-  static std::string path() { return kMemcheck.front(); }
-  static constexpr char package[] = "valgrind";
-  static constexpr char needed_for[] = "check the programs for memory errors";
-  static std::vector<std::string> probe() {
-    std::vector<std::string> command = kMemcheck;
-    command.emplace_back("/bin/true");
-    return command;
-  }
-};
-
-template <class Base = testing::Test>
-using MemcheckTest = ToolTest<Memcheck, Base>;
 
 // Runs `program` with `args` and `env` under memcheck and checks that it
 // exits with `status` (as main returns it) and reports nothing.

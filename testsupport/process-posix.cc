@@ -7,7 +7,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -21,19 +20,13 @@ const char* const kLineEnd = "\n";
 
 namespace {
 
-// Two arguments and the program's path must fit in what the system allows
-// for all arguments and the environment together, which is as little as
-// 256 KiB on some systems (and follows the stack limit on Linux). Linux
-// also passes no single argument over 128 KiB, terminator included.
-std::size_t long_argument() {
-  constexpr std::size_t kLinuxMost = 128 * 1024 - 1;
-  // The path, the pointers and the terminators; well below the 4096 bytes
-  // POSIX allows at the least.
-  constexpr std::size_t kRoom = 2048;
-  const long total = sysconf(_SC_ARG_MAX);
-  if (total < 0)  // no limit
-    return kLinuxMost;
-  return std::min(kLinuxMost, (static_cast<std::size_t>(total) - kRoom) / 2);
+// The longest argument Linux passes, MAX_ARG_STRLEN: 32 pages, its
+// terminator included. All the arguments and the environment together may
+// take a quarter of the stack's limit, 2 MiB by the default 8 MiB, in which
+// two of these and a program's path fit; under a limit below 1 MiB (ulimit
+// -s) the system refuses them, and the tests fail rather than pass less.
+std::size_t longest_argument() {
+  return 32 * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) - 1;
 }
 
 [[noreturn]] void fail(const char* what) {
@@ -188,7 +181,7 @@ ProgramRun run_to_end(const std::vector<std::string>& command,
 
 }  // namespace
 
-const std::size_t kLongArgument = long_argument();
+const std::size_t kLongArgument = longest_argument();
 
 std::vector<std::string> program_command(const std::string& program,
                                          const std::vector<std::string>& args) {

@@ -2,16 +2,12 @@
 #define TESTSUPPORT_STRACE_POSIX_H_
 
 // For POSIX tests that run a program under strace to make its system calls
-// fail.
+// fail. STRACE_PATH is the strace the build found.
 
 #include <string>
 #include <vector>
 
-#include "tool_test-posix.h"
-
 namespace testsupport {
-
-inline constexpr char kStrace[] = "/usr/bin/strace";
 
 // An entry for the environment of every traced run: LeakSanitizer, in a
 // sanitizer build, cannot work under a tracer and would fail the run.
@@ -22,24 +18,11 @@ inline constexpr char kTracedAsanOptions[] = "ASAN_OPTIONS=detect_leaks=0";
 inline std::vector<std::string> strace_command(
     const std::vector<std::string>& options,
     const std::vector<std::string>& command) {
-  std::vector<std::string> traced = {kStrace, "-qq"};
+  std::vector<std::string> traced = {STRACE_PATH, "-qq"};
   traced.insert(traced.end(), options.begin(), options.end());
   traced.insert(traced.end(), command.begin(), command.end());
   return traced;
 }
-
-struct Strace {
-  static std::string path() { return kStrace; }
-  static constexpr char package[] = "strace";
-  static constexpr char needed_for[] =
-      "test what the programs do when system calls fail";
-  static std::vector<std::string> probe() {
-    return strace_command({"-o", "/dev/null"}, {"/bin/true"});
-  }
-};
-
-template <class Base = testing::Test>
-using StraceTest = ToolTest<Strace, Base>;
 
 }  // namespace testsupport
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host_command-posix.h"
 #include "pathmint_runner.h"
 #include "strace-posix.h"
 
@@ -26,7 +27,7 @@ ProgramRun pathmint_on_terminal(const std::vector<std::string>& env,
   return testsupport::run_command_on_terminal(command, full_env);
 }
 
-using PathmintOnTerminal = testsupport::StraceTest<PathmintRun>;
+using PathmintOnTerminal = PathmintRun;
 
 // Whichever line is lost, the run failed, even with the name written.
 TEST_F(PathmintOnTerminal, OneFailedWriteAmongSeveralIsNotSuccess) {

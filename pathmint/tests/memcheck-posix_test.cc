@@ -14,7 +14,7 @@ namespace {
 
 using namespace pathmint_test;
 
-using PathmintUnderMemcheck = testsupport::MemcheckTest<PathmintRun>;
+using PathmintUnderMemcheck = PathmintRun;
 
 // Memcheck keeps files of its own in the directory TMPDIR names, so here
 // TMPDIR is a directory or not set at all.

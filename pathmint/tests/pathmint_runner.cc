@@ -1,5 +1,7 @@
 #include "pathmint_runner.h"
 
+#include <string_view>
+
 namespace pathmint_test {
 
 using testsupport::exit_status_seen;
@@ -14,6 +16,20 @@ std::string diagnostic(char separator) {
   return std::string("*p = ") + separator + kLineEnd;
 }
 
+namespace {
+
+// The 32 digits of a GUID as pathmint makes them: lower-case hexadecimal,
+// of a version-4 GUID of the RFC variant.
+void expect_guid_digits(const std::string& digits) {
+  EXPECT_EQ(digits.find_first_not_of("0123456789abcdef"), std::string::npos)
+      << digits;
+  EXPECT_EQ(digits[12], '4') << digits;
+  EXPECT_NE(std::string_view("89ab").find(digits[16]), std::string_view::npos)
+      << digits;
+}
+
+}  // namespace
+
 std::string expect_name(const ProgramRun& run, const std::string& before,
                         int status) {
   EXPECT_EQ(run.status, exit_status_seen(status));
@@ -25,8 +41,7 @@ std::string expect_name(const ProgramRun& run, const std::string& before,
     return "";
   EXPECT_EQ(run.out.substr(0, before.size()), before);
   std::string digits = run.out.substr(before.size(), 32);
-  EXPECT_EQ(digits.find_first_not_of("0123456789abcdef"), std::string::npos)
-      << digits;
+  expect_guid_digits(digits);
   EXPECT_EQ(run.out.substr(before.size() + 32), end);
   return digits;
 }

@@ -27,9 +27,11 @@ ProgramRun pathmint(const std::vector<std::string>& env,
 // The line a directory ending in `separator` causes.
 std::string diagnostic(char separator);
 
-// Checks a run that exited with `status` (success by default) and whose
-// output is `before` (diagnostic lines, directory and prefix) followed by
-// 32 GUID digits and a line end; returns the digits.
+// Checks a run that exited with `status` (success by default), wrote
+// nothing to standard error, and whose output is `before` (diagnostic
+// lines, directory and prefix), then the 32 lower-case digits of a
+// version-4 GUID, then one line end, the one the platform's C runtime
+// writes (CR LF on Windows); returns the digits.
 std::string expect_name(const ProgramRun& run, const std::string& before,
                         int status = 10);
 

@@ -166,20 +166,18 @@ void expect_clock_part(const ProgramRun& run) {
   EXPECT_EQ(run.out.substr(run.out.size() - 2), "A\n") << run.out;
 }
 
-using GuidSource = testsupport::StraceTest<>;
-
-TEST_F(GuidSource, KernelWithoutGetrandomFallsBackToDevUrandom) {
+TEST(GuidSource, KernelWithoutGetrandomFallsBackToDevUrandom) {
   expect_guid_part(pathmint_with_getrandom_failing("ENOSYS"));
 }
 
-TEST_F(GuidSource, RefusedRandomSourceGivesTheClockBasedPart) {
+TEST(GuidSource, RefusedRandomSourceGivesTheClockBasedPart) {
   expect_clock_part(pathmint_with_getrandom_failing("EPERM"));
 }
 
 // The read fails a thousand times over and then works: a program that
 // retried a failed read would get its bytes after all, and print a GUID
 // rather than never end.
-TEST_F(GuidSource, FailedReadOfDevUrandomGivesTheClockBasedPart) {
+TEST(GuidSource, FailedReadOfDevUrandomGivesTheClockBasedPart) {
   const std::size_t number = urandom_read_number();
   ASSERT_GT(number, 0U);
   const std::string reads_failing =
@@ -190,7 +188,7 @@ TEST_F(GuidSource, FailedReadOfDevUrandomGivesTheClockBasedPart) {
   expect_clock_part(traced.run);
 }
 
-TEST_F(GuidSource, InterruptedReadOfDevUrandomIsRetried) {
+TEST(GuidSource, InterruptedReadOfDevUrandomIsRetried) {
   const std::size_t number = urandom_read_number();
   ASSERT_GT(number, 0U);
   const TracedRun traced = pathmint_without_getrandom(
@@ -208,7 +206,7 @@ const std::string kTheirDigits = "0123456789ab4defbedcba9876543210";
 // However the device splits its bytes, the GUID is made of the first
 // sixteen, in the order read. A read takes no more than is still missing:
 // the rest of a longer packet is dropped, never written past the sixteen.
-TEST_F(GuidSource, GuidIsMadeOfTheBytesReadHoweverTheDeviceSplitsThem) {
+TEST(GuidSource, GuidIsMadeOfTheBytesReadHoweverTheDeviceSplitsThem) {
   const std::size_t number = urandom_open_number();
   ASSERT_GT(number, 0U);
   const std::vector<std::string> splits[] = {
@@ -228,7 +226,7 @@ TEST_F(GuidSource, GuidIsMadeOfTheBytesReadHoweverTheDeviceSplitsThem) {
 
 // A device that ends before it has given all sixteen bytes leaves some
 // never read: no GUID can be made of them.
-TEST_F(GuidSource, DeviceEndingEarlyGivesTheClockBasedPart) {
+TEST(GuidSource, DeviceEndingEarlyGivesTheClockBasedPart) {
   const std::size_t number = urandom_open_number();
   ASSERT_GT(number, 0U);
   const std::vector<std::string> cut_short[] = {

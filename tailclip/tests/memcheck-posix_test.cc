@@ -11,9 +11,7 @@ namespace {
 
 using namespace tailclip_test;
 
-using TailclipUnderMemcheck = testsupport::MemcheckTest<>;
-
-TEST_F(TailclipUnderMemcheck, ReportsNothing) {
+TEST(TailclipUnderMemcheck, ReportsNothing) {
   const std::string long_text(testsupport::kLongArgument, 'x');
   const struct {
     std::vector<std::string> args;

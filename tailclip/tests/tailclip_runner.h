@@ -31,7 +31,7 @@ inline std::string line(const std::string& text) {
 struct Case {
   std::vector<std::string> args;
   std::string output;  // without the line end
-  int status;
+  int status;          // as main returns it
 };
 
 // Runs each case and checks its whole output, its exit status and that
