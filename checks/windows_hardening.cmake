@@ -29,6 +29,19 @@ function(require_call file function complaint)
   endif()
 endfunction()
 
+# Sets `var` to the names that `file`, whose headers objdump printed as
+# `headers`, imports from `dll` (as objdump spells it: ADVAPI32.dll). Each
+# import is a line of the DLL's table ending in the name, whose other
+# columns differ between binutils' versions: "e4a0	 1805  SystemFunction036"
+# in 2.40, "0000e260  <none>  032f  SystemFunction036" in 2.44.
+function(imported_names headers dll var)
+  string(REGEX MATCH "\tDLL Name: ${dll}\n\tvma:[^\n]*\n((\t[^\n]+\n)*)"
+    table "${headers}")
+  string(REGEX MATCHALL "[^ \t\n]+\n" names "${CMAKE_MATCH_1}")
+  list(TRANSFORM names STRIP)
+  set(${var} "${names}" PARENT_SCOPE)
+endfunction()
+
 foreach(file IN LISTS FILES)
   objdump(headers ${file} -p)
   if(NOT headers MATCHES "DllCharacteristics")
@@ -48,7 +61,8 @@ foreach(file IN LISTS FILES)
     message(FATAL_ERROR "${file} holds C++'s exception runtime")
   endif()
   require_call(${file} __stack_chk_fail "no function checks the stack guard")
-  if(NOT headers MATCHES "\n[ \t]+[0-9a-f]+[ \t]+[0-9]+[ \t]+SystemFunction036\n")
+  imported_names("${headers}" ADVAPI32.dll advapi32)
+  if(NOT SystemFunction036 IN_LIST advapi32)
     message(FATAL_ERROR "${file}: the stack guard is not seeded by RtlGenRandom")
   endif()
   message(STATUS "${file}: ASLR, NX, terminal-server aware, stack guard, "

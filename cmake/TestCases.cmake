@@ -66,9 +66,9 @@ endfunction()
 # by the file it is written in. The cases are read from the executable's
 # _test.cc sources when the build is configured: nothing runs at build
 # time, and a new case, or a new source of the executable, needs no line
-# here. An executable with no _test.cc source, or a _test.cc source with no
-# case, stops the configuration: its cases would vanish from every run
-# unseen. Under Wine, a damaged heap that Wine reports, in the test's own
+# here. An executable with no _test.cc source, a _test.cc source with no
+# case, or one with a case that cannot be read, stops the configuration:
+# its cases would vanish from every run unseen. Under Wine, a damaged heap that Wine reports, in the test's own
 # process or in a program it runs (whose reports reach the same output),
 # fails the test. Where the build has memcheck, the whole executable runs
 # under it too, as <target>_memcheck, labelled "memcheck": one run of
@@ -84,6 +84,17 @@ function(add_gtest_executable target)
     gtest_add_tests(TARGET ${target} SOURCES ${source} TEST_LIST cases)
     if(NOT cases)
       message(FATAL_ERROR "${source}: no GoogleTest case found")
+    endif()
+    # gtest_add_tests reads a case only where its suite and name stand on
+    # the line of TEST or TEST_F: a case whose name wraps onto the next
+    # line would vanish unseen.
+    file(READ ${source} contents)
+    string(REGEX MATCHALL "(^|\n)[ \t]*TEST(_F)?[ \t]*\\(" written "${contents}")
+    list(LENGTH written written)
+    list(LENGTH cases read)
+    if(written GREATER read)
+      message(FATAL_ERROR "${source}: ${written} cases written, ${read} read: "
+        "write each case's suite and name on the line of its TEST or TEST_F")
     endif()
     gtest_source_labels(${source} labels)
     if("program" IN_LIST labels)

@@ -3,6 +3,8 @@
 // turn a character into a quote or a blank, and each argument is converted
 // when the program asks for it.
 
+#include <windows.h>
+
 #include "ascii_start.h"
 #include "codepage-win32.h"
 #include "consoletext.h"
@@ -13,7 +15,13 @@ wchar_t** arguments = nullptr;
 
 }  // namespace
 
+// A program that crashes ends at once, with the exception's code as its
+// exit status, as a script needs: it shows no error report that waits for
+// a user, and under Wine starts no debugger. Wine 10's crash on a damaged
+// heap would otherwise start one with an allocation from that heap, which
+// crashes again and then waits for the first start to end, for ever.
 int wmain(int argc, wchar_t** argv) {
+  SetErrorMode(GetErrorMode() | SEM_NOGPFAULTERRORBOX);
   arguments = argv;
   return program_main(argc);
 }

@@ -57,6 +57,14 @@ struct Start {
 constexpr Start AS_SPELT[] = {{L"\\\\?\\", L"\\\\?\\"},
                               {L"\\??\\", L"\\\\?\\"}};
 
+// Whether the path functions take `path` as it is spelt, where a slash is
+// part of a name and no separator.
+bool taken_as_spelt(std::wstring_view path) {
+  return std::ranges::any_of(AS_SPELT, [path](const Start& start) {
+    return path.starts_with(start.plain);
+  });
+}
+
 // How a full path starts: a device's "\\.\..." becomes "\\?\..." (and
 // "//?/...", made full, is already "\\?\..."); a share's "\\server\..."
 // becomes "\\?\UNC\server\..."; a drive's "C:\..." gets "\\?\" before it.
@@ -149,7 +157,7 @@ bool short_name_of(const wchar_t* path, wchar_t (&short_name)[MAX_PATH]) {
   if (!exact_form(short_name, exact, start))
     return false;
   wchar_t exact_short[EXACT_ROOM];
-  const DWORD short_units = GetShortPathNameW(exact, exact_short, EXACT_ROOM);
+  const DWORD short_units = query_short_path(exact, exact_short, EXACT_ROOM);
   if (short_units == 0 || short_units >= EXACT_ROOM)
     return false;
   const std::wstring_view found(exact_short, short_units);
@@ -164,7 +172,12 @@ bool short_name_of(const wchar_t* path, wchar_t (&short_name)[MAX_PATH]) {
   if (!exact_form(short_name, exact_of_short, short_start) ||
       !same_object(exact, exact_of_short))
     return false;
-  // The separator is the path's own, or none where it had none.
-  short_name[std::wcslen(short_name) - 1] = ends_in_separator ? last : L'\0';
+  // The separator is the path's own, or none where it had none; but a
+  // short name that starts with \\?\ or \??\ is taken as it is spelt, and
+  // there only a backslash is one: "//?/C:/Program Files/" has the short
+  // name "\\?\C:\PROGRA~1\", where "\\?\C:\PROGRA~1/" would name nothing.
+  const wchar_t separator = taken_as_spelt(short_name) ? L'\\' : last;
+  short_name[std::wcslen(short_name) - 1] =
+      ends_in_separator ? separator : L'\0';
   return true;
 }

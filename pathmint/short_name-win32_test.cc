@@ -129,6 +129,40 @@ TEST(ShortNameOf, EndsInTheValuesOwnSeparatorOrInNone) {
   }
 }
 
+// `path` with a slash for each backslash.
+std::string slashed(std::string path) {
+  std::ranges::replace(path, '\\', '/');
+  return path;
+}
+
+// A value that starts with //?/ is made full as \\?\..., where a slash is
+// part of a name: its short name ends in a backslash whichever separator
+// ended the value. One that starts with //./ is made full as \\.\..., where
+// a slash still separates. A value that starts with \\?\ or \??\ and ends
+// in a slash names no directory.
+TEST(ShortNameOf, EndsInTheSeparatorOfItsForm) {
+  const ScratchDir scratch;
+  const std::string dir = scratch.make_dir(kLa);
+  const struct {
+    std::string value;
+    std::string start;      // of the short name
+    std::string separator;  // that it ends in, if any
+  } cases[] = {
+      {"//?/" + slashed(dir) + "/", "\\\\?\\", "\\"},
+      {"//?/" + slashed(dir) + "\\", "\\\\?\\", "\\"},
+      {"//?/" + slashed(dir), "\\\\?\\", ""},
+      {"//./" + slashed(dir) + "/", "\\\\.\\", "/"},
+      {"\\\\?\\" + dir + "\\", "\\\\?\\", "\\"},
+      {"\\??\\" + dir + "\\", "\\??\\", "\\"},
+  };
+  for (const auto& c : cases) {
+    expect_short_name(c.value, dir, c.start);
+    expect_separator(c.value, c.separator);
+  }
+  for (const char* start : {"\\\\?\\", "\\??\\"})
+    expect_short_name(start + dir + "/", "");
+}
+
 // A directory below `base` of exactly `units` UTF-16 units, all ASCII:
 // parts of 20 letters while they fit, whose short names are shorter, then
 // as many letters as are left.

@@ -12,9 +12,12 @@ namespace testsupport {
 
 // The C runtime's text mode turns each "\n" written into "\r\n".
 const char* const kLineEnd = "\r\n";
-// A whole command line holds at most 32767 characters: two of these, the
-// program's path, quotes and blanks fit.
-const std::size_t kLongArgument = 16000;
+// A command line holds at most 32767 UTF-16 units, its terminator
+// included: Windows refuses a longer one, and Wine cuts it short. Two of
+// these, each quoted after a blank, fill it to its last unit after the
+// quoted file name of a program named as "pathmint.exe" and "tailclip.exe"
+// are, in 12 characters (command_line below).
+const std::size_t kLongArgument = (32766 - (2 + 12) - 2 * 3) / 2;
 
 namespace {
 
@@ -49,11 +52,16 @@ void append_quoted(std::wstring& line, const std::wstring& arg) {
 }
 
 // `program` and `args` as a command line that the C runtime splits into
-// them again.
+// them again. The program goes by its file name alone, as cmd passes the
+// name typed, so that the line's length does not depend on the folder.
 std::wstring command_line(const std::string& program,
                           const std::vector<std::string>& args) {
+  const std::size_t folder_end = program.find_last_of("\\/");
+  const std::string name = folder_end == std::string::npos
+                               ? program
+                               : program.substr(folder_end + 1);
   // The program name is parsed without escapes; quoting it is enough.
-  std::wstring line = L'"' + widen(program) + L'"';
+  std::wstring line = L'"' + widen(name) + L'"';
   for (const std::string& arg : args) {
     line += L' ';
     append_quoted(line, widen(arg));

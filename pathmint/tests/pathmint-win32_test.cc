@@ -162,6 +162,28 @@ TEST_F(PathmintOnWindows, DirectoryTheCodePageCannotSpellGoesByItsShortName) {
   expect_short_name(pathmint({"TMP=" + lukasz}, {"ab"}), lukasz);
 }
 
+// On a volume that keeps no short names, the short-name query gives the
+// long name back: a directory that the code page cannot spell has then no
+// spelling there at all, and is passed over untried, with no "*p = " line,
+// as if it did not exist, and TEMP is not tried after TMP. The pathmint of
+// PATHMINT_NO_SHORT_NAMES_PATH has such a query.
+TEST_F(PathmintOnWindows, DirectoryWithoutSpellableShortNameIsPassedOver) {
+  const std::string yuri = scratch_.make_dir(kYuri);
+  const ChildConsole console(850);
+  for (const char* separator : {"", "\\", "/"}) {
+    SCOPED_TRACE(separator);
+    expect_name(
+        testsupport::run_program(PATHMINT_NO_SHORT_NAMES_PATH, {"ab"},
+                                 {"TMP=" + yuri + separator, "TEMP=" + dir_}),
+        "ab");
+  }
+  // Where the code page spells it, the directory is taken as spelt.
+  const ChildConsole utf8(65001);
+  expect_name(testsupport::run_program(PATHMINT_NO_SHORT_NAMES_PATH, {"ab"},
+                                       {"TMP=" + yuri + "\\"}),
+              diagnostic('\\') + yuri + "\\ab");
+}
+
 // A directory below the scratch one whose UTF-8 path is exactly `bytes`
 // bytes long: parts of `part` while they fit, then as many letters as are
 // left. In a UTF-8 console that is its length as printed.
@@ -246,7 +268,7 @@ std::optional<FILE_ID_INFO> file_id(const std::wstring& path) {
   return id;
 }
 
-// The directory of a run that printed a name after "*p = \" lines only: a
+// The directory of a run that printed a name after "*p = " lines only: a
 // directory, then "ab" and the digits.
 std::string printed_directory(const ProgramRun& run) {
   const std::size_t digits_and_end =
@@ -254,9 +276,11 @@ std::string printed_directory(const ProgramRun& run) {
   std::string before = run.out.substr(
       0, run.out.size() - std::min(run.out.size(), digits_and_end));
   expect_name(run, before);
-  const std::string line = diagnostic('\\');
-  while (before.starts_with(line))
-    before.erase(0, line.size());
+  for (const char separator : {'\\', '/'}) {
+    const std::string line = diagnostic(separator);
+    while (before.starts_with(line))
+      before.erase(0, line.size());
+  }
   if (!before.ends_with("ab")) {
     ADD_FAILURE() << "no name in " << run.out;
     return "";
@@ -298,15 +322,22 @@ void expect_directory(const ProgramRun& run, unsigned code_page,
     EXPECT_TRUE(names_directory(printed, code_page, dir));
 }
 
+// `path` with a slash for each backslash.
+std::string slashed(std::string path) {
+  std::ranges::replace(path, '\\', '/');
+  return path;
+}
+
 // Windows drops a path's trailing blanks and dots, but keeps them before a
 // separator, except for one dot: "P \" is "P ", "P..\" is "P.". The name is
 // tested with its separator, so the directory printed, by its short name or
 // as spelt, must be the one so named, even where its twin "P" exists, and
 // none where nothing is so named. A value in the \\?\ or \??\ form names
-// what it spells, "P." included; one in the \\.\ form is made full as a
-// plain one is. Cyrillic goes by its short name in 850 and 1252 and as
-// spelt in 65001; a directory over 222 bytes goes by its short name in all
-// three.
+// what it spells, "P." included; one in the \\.\ or //?/ form is made full
+// as a plain one is, and the short name of a //?/ one starts with \\?\,
+// where a slash is no separator. Cyrillic goes by its short name in 850
+// and 1252 and as spelt in 65001; a directory over 222 bytes goes by its
+// short name in all three.
 TEST_F(PathmintOnWindows, TrailingBlanksAndDotsNameOneDirectoryByEitherName) {
   // Each kind twice: with twins, and alone.
   const struct {
@@ -341,6 +372,11 @@ TEST_F(PathmintOnWindows, TrailingBlanksAndDotsNameOneDirectoryByEitherName) {
         {"\\\\.\\" + plain + "..", dot},
         {"\\\\.\\" + alone + "..", ""},
         {"\\\\.\\" + plain + " \\", blank},
+        {"//?/" + slashed(plain) + "/", plain},
+        {"//?/" + slashed(alone) + "/", alone},
+        {"//?/" + slashed(plain) + "../", dot},
+        {"//?/" + slashed(alone) + "../", ""},
+        {"//?/" + slashed(plain) + " /", blank},
     };
     for (const unsigned code_page : {850U, 1252U, 65001U}) {
       const ChildConsole console(code_page);
