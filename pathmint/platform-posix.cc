@@ -30,10 +30,13 @@ bool is_directory(const char* path) {
 }
 
 // POSIX names are case-sensitive, so an exact match is preferred; after that
-// the first variable whose name differs only in letter case.
+// the first variable whose name differs only in letter case. An environment
+// emptied by clearenv is a null `environ`, not an empty list.
 EnvValue env_lookup(const char* name) {
   if (const char* value = std::getenv(name))
     return {value, false};
+  if (environ == nullptr)
+    return {nullptr, false};
   for (char** entry = environ; *entry != nullptr; ++entry) {
     if (names_variable(*entry, name))
       return {*entry + std::strlen(name) + 1, false};

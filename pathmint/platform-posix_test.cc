@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -38,6 +39,17 @@ TEST(IsDirectory, IsTrueForADirectoryAndForALinkThatLeadsToOne) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(is_directory(c.path.c_str()), c.directory) << c.path;
+}
+
+// clearenv leaves `environ` null, as a fuzz target that empties its
+// environment found: a lookup there finds nothing and reads nothing.
+TEST(EnvLookup, FindsNothingInAnEnvironmentClearedToNull) {
+  char** const saved = environ;
+  environ = nullptr;
+  const EnvValue found = env_lookup("TMP");
+  environ = saved;
+  EXPECT_EQ(found.text, nullptr);
+  EXPECT_FALSE(found.unspellable);
 }
 
 }  // namespace
