@@ -10,11 +10,13 @@
 # (2026-12-20) must be the day that the top entry was signed on, as its
 # last line, in Debian's format, writes it
 # (" -- Name <mail>  Sun, 20 Dec 2026 06:40:00 +0000"). Run as
+# The changelog is read with DPKG_PARSECHANGELOG. Run as
 #   cmake -DVERSION=<x.y.z> -DNAME=<name> "-DPAGES=<a.1;b.1>" -DCHANGELOG=<file>
-#         "-DDOCUMENTS=<a.md;b.md>" -P checks/versions.cmake
+#         -DDPKG_PARSECHANGELOG=<dpkg-parsechangelog> "-DDOCUMENTS=<a.md;b.md>"
+#         -P checks/versions.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/inputs.cmake)
-require_inputs(VERSION NAME PAGES CHANGELOG DOCUMENTS)
+require_inputs(VERSION NAME PAGES CHANGELOG DPKG_PARSECHANGELOG DOCUMENTS)
 
 # Sets `var` to the number of the line of `text` where `at` falls.
 function(line_at var text at)
@@ -25,38 +27,41 @@ function(line_at var text at)
   set(${var} ${line} PARENT_SCOPE)
 endfunction()
 
-file(READ ${CHANGELOG} text)
-# package (version) distribution; urgency
-if(NOT text MATCHES "^[^ \n]+ \\(([^)\n]*)\\)")
-  message(FATAL_ERROR "${CHANGELOG}: no entry at the top")
-endif()
-if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+# The changelog as Debian's own reader takes it: the version of its top
+# entry, and the date that entry was signed on, as written. A word of
+# warning from the reader (a sign-off line not in Debian's form, say)
+# fails the check too.
+function(changelog_field var field)
+  execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${CHANGELOG} -S ${field}
+    OUTPUT_VARIABLE value ERROR_VARIABLE errors RESULT_VARIABLE result
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT result EQUAL 0 OR NOT errors STREQUAL "")
+    message(FATAL_ERROR "${CHANGELOG} cannot be read as Debian's changelog:\n${errors}")
+  endif()
+  set(${var} "${value}" PARENT_SCOPE)
+endfunction()
+
+changelog_field(changelog_version Version)
+if(NOT changelog_version STREQUAL VERSION)
   message(FATAL_ERROR
-    "${CHANGELOG}: its top entry is of the version ${CMAKE_MATCH_1}, not ${VERSION}")
+    "${CHANGELOG}: its top entry is of the version ${changelog_version}, not ${VERSION}")
 endif()
-# The top entry ends in the first line that starts with " -- ": the name,
-# the mail address, two blanks and the date, whose day, month and year, as
-# written, make the date of the pages.
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 list(JOIN months "|" month_names)
-if(NOT text MATCHES "\n( -- [^\n]*)")
-  message(FATAL_ERROR "${CHANGELOG}: no line starts with \" -- \", to end the top entry")
+changelog_field(signed Date)
+if(NOT signed MATCHES "^[A-Z][a-z][a-z], ([0-9][0-9]?) (${month_names}) ([0-9][0-9][0-9][0-9]) ")
+  message(FATAL_ERROR "${CHANGELOG}: its top entry is signed on \"${signed}\", "
+    "not a date such as \"Sun, 20 Dec 2026 06:40:00 +0000\"")
 endif()
-set(signature "${CMAKE_MATCH_1}")
-if(NOT signature MATCHES "^ -- [^<\n]*[^ <\n] <[^>\n]+>  (Mon|Tue|Wed|Thu|Fri|Sat|Sun), ([0-9][0-9]?) (${month_names}) ([0-9][0-9][0-9][0-9]) [0-9][0-9]:[0-9][0-9]:[0-9][0-9] [+-][0-9][0-9][0-9][0-9]$")
-  message(FATAL_ERROR "${CHANGELOG}: the line that ends the top entry is not "
-    "\" -- Name <mail>\", two blanks and a date such as "
-    "\"Sun, 20 Dec 2026 06:40:00 +0000\", but \"${signature}\"")
-endif()
-list(FIND months ${CMAKE_MATCH_3} month)
+list(FIND months ${CMAKE_MATCH_2} month)
 math(EXPR month "${month} + 1")
-math(EXPR day "${CMAKE_MATCH_2}")
+math(EXPR day "${CMAKE_MATCH_1}")
 foreach(part month day)
   if(${part} LESS 10)
     set(${part} 0${${part}})
   endif()
 endforeach()
-set(date ${CMAKE_MATCH_4}-${month}-${day})
+set(date ${CMAKE_MATCH_3}-${month}-${day})
 
 foreach(page IN LISTS PAGES)
   file(READ ${page} text)
